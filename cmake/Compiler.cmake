@@ -1,0 +1,33 @@
+# Compiler settings. They hold for this directory and below, and never reach a parent project.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_C_STANDARD 99)
+set(CMAKE_C_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+# The export table is assembly that refers to file-local slots, which link-time optimisation moves.
+set(CMAKE_INTERPROCEDURAL_OPTIMIZATION OFF)
+
+# A fused multiply-add would change results.
+add_compile_options(-mavx -mpopcnt -ffp-contract=off -Wall -Wextra -Wpedantic -Wshadow)
+
+if(KAXCC_SANITIZE)
+  set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+  add_compile_options(${sanitizers} -fno-omit-frame-pointer)
+  add_link_options(${sanitizers})
+endif()
+
+set(KAXCC_LIBRARY_OPTIONS
+  -fvisibility=hidden -fvisibility-inlines-hidden -fno-exceptions -fno-rtti -fno-math-errno)
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # As in GCC, one vector type does not silently become another.
+  add_compile_options(-flax-vector-conversions=none)
+endif()
+if(NOT KAXCC_SANITIZE)
+  list(APPEND KAXCC_LIBRARY_OPTIONS $<$<CONFIG:Release>:-Wframe-larger-than=30720>)
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # Clang's gnu::flatten reaches one call deep; this inlines the rest of a kernel.
+    list(APPEND KAXCC_LIBRARY_OPTIONS "SHELL:-mllvm -inline-threshold=4000")
+  endif()
+endif()

@@ -1,0 +1,11 @@
+/* kaxCC: colour-conversion primitives. This header declares the whole library, for C99 and C++.
+ *
+ * kaxcc/types.h gives the conventions that all functions share; each family's header gives its
+ * formulas, sizes and statuses. */
+#ifndef KAXCC_H
+#define KAXCC_H
+
+#include "kaxcc/types.h"
+#include "kaxcc/version.h"
+
+#endif

@@ -1,0 +1,110 @@
+// Loads and stores of one row. A row may lie at any address, even one that is misaligned for its
+// element type, so rows are never dereferenced, only passed to these.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+
+#include "pixel/block.h"
+#include "pixel/vector.h"
+
+namespace kax {
+
+// One value of any type, vectors included.
+template <class T>
+T loadValue(const void* p) {
+  T value;
+  std::memcpy(&value, p, sizeof value);
+  return value;
+}
+
+template <class T>
+void storeValue(void* p, T value) {
+  std::memcpy(p, &value, sizeof value);
+}
+
+// Stores past the cache, at a multiple of 16 bytes.
+template <class V>
+void streamValue(void* p, V v) {
+  if constexpr (sizeof(V) == 32) {
+    streamValue(p, lowHalf(v));
+    streamValue(static_cast<uint8_t*>(p) + 16, highHalf(v));
+  } else {
+    _mm_stream_si128(static_cast<__m128i*>(p), raw(v));
+  }
+}
+
+// Orders streamed stores before all later ones, so that other threads see them.
+inline void storeFence() { _mm_sfence(); }
+
+// Whether every one of the pointers and steps is a multiple of kBytes.
+template <int kBytes>
+bool allMultiplesOf(auto... values) {
+  return (... | (uintptr_t)values) % kBytes == 0;
+}
+
+// Bytes from p to the next multiple of kBytes.
+template <int kBytes>
+int bytesToAlignment(const void* p) {
+  return static_cast<int>(-reinterpret_cast<uintptr_t>(p) % kBytes);
+}
+
+// The samples of a block in as many vectors V as they fill.
+template <class V, class T, class B>
+auto loadVectors(const T* row, B block) {
+  constexpr int kCount = B::kSize * sizeof(T) / sizeof(V);
+  const auto* bytes = reinterpret_cast<const uint8_t*>(row + block.x);
+  if constexpr (B::kPartial) {
+    std::array<V, kCount> vectors{};
+    std::memcpy(vectors.data(), bytes, block.count * sizeof(T));
+    return vectors;
+  } else {
+    return arrayOf<kCount>([=](int i) { return loadValue<V>(bytes + i * sizeof(V)); });
+  }
+}
+
+template <class T, class B, class V, size_t kCount>
+void storeVectors(T* row, B block, const std::array<V, kCount>& vectors) {
+  static_assert(B::kSize * sizeof(T) == sizeof vectors);
+  auto* bytes = reinterpret_cast<uint8_t*>(row + block.x);
+  if constexpr (B::kPartial) {
+    std::memcpy(bytes, vectors.data(), block.count * sizeof(T));
+  } else if constexpr (B::kStreamed) {
+    unroll<kCount>([&](int i) { streamValue(bytes + i * sizeof(V), vectors[i]); });
+  } else {
+    unroll<kCount>([&](int i) { storeValue(bytes + i * sizeof(V), vectors[i]); });
+  }
+}
+
+// The samples of a block in one vector. Those of a 4- or 8-byte block are its low lanes.
+template <class T, class B>
+auto load(const T* row, B block) {
+  constexpr size_t kBytes = B::kSize * sizeof(T);
+  using V = Vector<T, (kBytes < 16 ? 16 : kBytes) / sizeof(T)>;
+  if constexpr (B::kPartial) {
+    return loadVectors<V>(row, PartialBlock<kLanes<V>>{block.x, block.count})[0];
+  } else if constexpr (kBytes == sizeof(V)) {
+    return loadValue<V>(row + block.x);
+  } else if constexpr (kBytes == 8) {
+    return as<V>(_mm_cvtsi64_si128(loadValue<int64_t>(row + block.x)));
+  } else {
+    static_assert(kBytes == 4);
+    return as<V>(_mm_cvtsi32_si128(loadValue<int32_t>(row + block.x)));
+  }
+}
+
+template <class T, class B, class V>
+void store(T* row, B block, V v) {
+  constexpr size_t kBytes = B::kSize * sizeof(T);
+  if constexpr (B::kPartial) {
+    storeVectors(row, PartialBlock<sizeof(V) / sizeof(T)>{block.x, block.count}, std::array{v});
+  } else if constexpr (kBytes == 8) {
+    storeValue(row + block.x, as<U64x2>(v)[0]);
+  } else if constexpr (kBytes == 4) {
+    storeValue(row + block.x, as<U32x4>(v)[0]);
+  } else {
+    storeVectors(row, block, std::array{v});
+  }
+}
+
+}  // namespace kax

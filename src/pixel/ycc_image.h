@@ -1,0 +1,160 @@
+// Views of 8-bit luma/chroma images with subsampled chroma.
+//
+// They load and store blocks of 16 pixels, by the row number y of the luma plane. Luma is 16
+// bytes; chroma is one 16-bit lane for each group of pixels, and is saturated when stored.
+#pragma once
+
+#include "kaxcc/types.h"
+#include "pixel/image.h"
+
+namespace kax {
+
+// The group of pixels that shares one chroma pair.
+struct Sampling {
+  int width, height;
+
+  constexpr bool operator==(const Sampling&) const = default;
+};
+constexpr Sampling k444{1, 1};
+constexpr Sampling k422{2, 1};
+constexpr Sampling k420{2, 2};
+constexpr Sampling k411{4, 1};
+
+// That of any view; those of image.h are not subsampled.
+template <class View>
+constexpr Sampling samplingOf() {
+  if constexpr (requires { View::kSampling; }) {
+    return View::kSampling;
+  } else {
+    return k444;
+  }
+}
+
+constexpr kaxStatus partialBlockStatus(kaxRoiSize size, Sampling group) {
+  const bool whole = size.width % group.width == 0 && size.height % group.height == 0;
+  return whole ? kaxStatusOk : kaxStatusPartialBlockWarning;
+}
+
+template <class V>
+struct Chroma {
+  V cb, cr;
+};
+
+enum class ChromaOrder { kCbCr, kCrCb };
+constexpr auto kCbCr = ChromaOrder::kCbCr;
+constexpr auto kCrCb = ChromaOrder::kCrCb;
+
+// Chroma from and to 16 bytes of alternating samples.
+template <ChromaOrder kOrder>
+Chroma<I16x8> splitPairs(U8x16 pairs) {
+  if constexpr (kOrder == kCrCb) return {oddBytes(pairs), evenBytes(pairs)};
+  return {evenBytes(pairs), oddBytes(pairs)};
+}
+
+template <ChromaOrder kOrder>
+U8x16 joinPairs(Chroma<I16x8> c) {
+  return kOrder == kCbCr ? packEvenOdd(c.cb, c.cr) : packEvenOdd(c.cr, c.cb);
+}
+
+// What the views whose first plane is luma have in common.
+template <class T, int N, Sampling kGroup>
+struct LumaPlaneImage : Image<T, N> {
+  static constexpr Sampling kSampling = kGroup;
+
+  T* chromaRow(int64_t y, int plane) const { return this->row(y / kGroup.height, plane); }
+
+  U8x16 loadLuma(int64_t y, auto block) const { return kax::load(this->row(y), block); }
+  void storeLuma(int64_t y, auto block, U8x16 luma) const { kax::store(this->row(y), block, luma); }
+};
+
+// Three planes: Y, Cb, Cr.
+template <class T, Sampling kGroup>
+struct ThreePlane : LumaPlaneImage<T, 3, kGroup> {
+  Chroma<I16x8> loadChroma(int64_t y, auto block) const {
+    const auto groups = subsampled<kGroup.width>(block);
+    return {widenLow(kax::load(this->chromaRow(y, 1), groups)),
+            widenLow(kax::load(this->chromaRow(y, 2), groups))};
+  }
+
+  void store(int64_t y, auto block, U8x16 luma, Chroma<I16x8> chroma) const {
+    const auto groups = subsampled<kGroup.width>(block);
+    const auto both = as<U64x2>(packUnsigned(chroma.cb, chroma.cr));
+    this->storeLuma(y, block, luma);
+    kax::store(this->chromaRow(y, 1), groups, both);
+    kax::store(this->chromaRow(y, 2), groups, zipHigh(both, both));
+  }
+};
+
+// A luma plane and a plane of chroma pairs.
+template <class T, Sampling kGroup, ChromaOrder kOrder>
+struct TwoPlane : LumaPlaneImage<T, 2, kGroup> {
+  Chroma<I16x8> loadChroma(int64_t y, auto block) const {
+    return splitPairs<kOrder>(kax::load(this->chromaRow(y, 1), pairsOf(block)));
+  }
+
+  void store(int64_t y, auto block, U8x16 luma, Chroma<I16x8> chroma) const {
+    this->storeLuma(y, block, luma);
+    kax::store(this->chromaRow(y, 1), pairsOf(block), joinPairs<kOrder>(chroma));
+  }
+
+ private:
+  static auto pairsOf(auto block) { return expanded<2>(subsampled<kGroup.width>(block)); }
+};
+
+// The four bytes of a pixel pair in packed 4:2:2.
+struct Packing {
+  int lumaByte;  // of the first pixel
+  ChromaOrder order;
+};
+constexpr Packing kYCbYCr{0, kCbCr};
+constexpr Packing kYCrYCb{0, kCrCb};
+constexpr Packing kCbYCrY{1, kCbCr};
+
+// Two bytes for each pixel, so an odd last pixel has its luma and the first of its chroma samples.
+template <class T, Packing kPacking>
+struct Packed422 : Image<T, 1> {
+  static constexpr Sampling kSampling = k422;
+
+  U8x16 loadLuma(int64_t y, auto block) const {
+    return loadChannels<2>(this->row(y), block)[kPacking.lumaByte];
+  }
+
+  Chroma<I16x8> loadChroma(int64_t y, auto block) const {
+    return splitPairs<kPacking.order>(loadChannels<2>(this->row(y), block)[1 - kPacking.lumaByte]);
+  }
+
+  void store(int64_t y, auto block, U8x16 luma, Chroma<I16x8> chroma) const {
+    Channels<U8x16, 2> bytes;
+    bytes[kPacking.lumaByte] = luma;
+    bytes[1 - kPacking.lumaByte] = joinPairs<kPacking.order>(chroma);
+    storeChannels(this->row(y), block, bytes);
+  }
+};
+
+// `kOrder` is that of the caller's arrays; the view's planes are always Y, Cb, Cr.
+template <Sampling kGroup, ChromaOrder kOrder = kCbCr, class T, std::integral Step>
+ThreePlane<T, kGroup> threePlane(T* const* data, const Step* steps) {
+  auto image = imageOf<3>(data, steps);
+  if constexpr (kOrder == kCrCb) std::swap(image.planes[1], image.planes[2]);
+  return {{image}};
+}
+
+// A whole image without gaps between its rows. The chroma planes of 4:2:2 have a sample for an odd
+// last column; those of 4:2:0 have none.
+template <Sampling kGroup, class T>
+ThreePlane<T, kGroup> contiguousThreePlane(T* const* data, int64_t width) {
+  const int64_t chromaWidth = (width + (kGroup == k422)) / 2;
+  return threePlane<kGroup>(data, std::array{width, chromaWidth, chromaWidth}.data());
+}
+
+template <Sampling kGroup, ChromaOrder kOrder = kCbCr, class T>
+TwoPlane<T, kGroup, kOrder> twoPlane(T* luma, int64_t lumaStep, T* chroma, int64_t chromaStep) {
+  return {{imageOf(Plane<T>{luma, lumaStep}, Plane<T>{chroma, chromaStep})}};
+}
+
+template <Packing kPacking, class T>
+Packed422<T, kPacking> packed422(T* data, int64_t step) {
+  return {imageOf(Plane<T>{data, step})};
+}
+
+}  // namespace kax
