@@ -7,5 +7,6 @@
 
 #include "kaxcc/types.h"
 #include "kaxcc/version.h"
+#include "kaxcc/ycc_forward.h"
 
 #endif

@@ -1,0 +1,66 @@
+// A form is one way to evaluate a coefficient set in fixed point. Forms of one set differ by 1 for
+// some colours, and which form converts which column is part of an operation's result.
+//
+// A form converts eight pixels at a time, with three static functions:
+//
+//   weigh(Rgb)           a pixel with its luma at the form's working precision;
+//   luma(Weighed)        the pixel's Y;
+//   chroma<N>(Weighed)   the chroma of a group of N pixels, from the sum of their Weighed values.
+#pragma once
+
+#include "pixel/fixed_point.h"
+#include "pixel/ycc_image.h"
+
+namespace kax::ycc_forward {
+
+struct Rgb {
+  I16x8 r, g, b;
+
+  friend Rgb operator+(Rgb p, Rgb q) { return {p.r + q.r, p.g + q.g, p.b + q.b}; }
+};
+
+template <class Luma>
+struct Weighed {
+  Rgb rgb;
+  Luma luma;
+
+  friend Weighed operator+(Weighed p, Weighed q) { return {p.rgb + q.rgb, p.luma + q.luma}; }
+};
+
+// One row of a matrix, scaled by 2^bits.
+struct ScaledWeights {
+  Weights weights;
+  int bits;
+};
+
+// How each product is cut to the precision of a 16-bit sum.
+enum class Cut { kFloor, kTowardZero, kNearest };
+
+// (x * kWeight) >> kShift, modulo 2^16. The sample, shifted up by 16 - kShift, must fit its lane.
+template <Cut kCut, int kWeight, int kShift>
+U16x8 product(I16x8 x) {
+  if constexpr (kWeight < 0 && kCut == Cut::kFloor) {
+    return as<U16x8>(mulHigh(x << (16 - kShift), splat<I16x8>(kWeight)));
+  } else if constexpr (kWeight < 0) {
+    return -product<kCut, -kWeight, kShift>(x);
+  } else if constexpr (kCut == Cut::kNearest) {
+    return as<U16x8>(mulHighRounded(x << (15 - kShift), splat<I16x8>(kWeight)));
+  } else {
+    return mulHigh(as<U16x8>(x) << (16 - kShift), splat<U16x8>(kWeight));
+  }
+}
+
+// The weighted sum, each product cut by itself to kFractionBits binary places. Modulo 2^16.
+template <Cut kCut, ScaledWeights kRow, int kFractionBits>
+U16x8 sumOfProducts(Rgb p) {
+  constexpr int kShift = kRow.bits - kFractionBits;
+  return product<kCut, kRow.weights.r, kShift>(p.r) + product<kCut, kRow.weights.g, kShift>(p.g) +
+         product<kCut, kRow.weights.b, kShift>(p.b);
+}
+
+template <ScaledWeights kRow>
+Wide exactSum(Rgb p) {
+  return weightedSum<kRow.weights>(p.r, p.g, p.b);
+}
+
+}  // namespace kax::ycc_forward

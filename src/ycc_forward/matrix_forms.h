@@ -1,0 +1,130 @@
+// The forms that compute Y, Cb and Cr each as a weighted sum of R, G and B.
+#pragma once
+
+#include "ycc_forward/form.h"
+
+namespace kax::ycc_forward {
+
+// ---- How one output is computed
+
+// The finest scale in use: 16-bit weights on the sum of four pixels.
+constexpr int kOffsetBits = 18;
+
+struct Formula {
+  ScaledWeights row;
+  int offset;  // scaled by 2^kOffsetBits; its fraction is the rounding term
+  bool exact;  // summed in 32 bits; otherwise in 16, as the next two say
+  Cut cut;
+  int fractionBits;
+};
+
+constexpr Formula exactly(ScaledWeights row, double offset) {
+  return {row, static_cast<int>(offset * (1 << kOffsetBits)), true, {}, 0};
+}
+
+constexpr Formula cutTo(int fractionBits, Cut cut, ScaledWeights row, double offset) {
+  return {row, exactly(row, offset).offset, false, cut, fractionBits};
+}
+
+// Of the mean of kPixels pixels, given their sum.
+template <Formula kFormula, int kPixels>
+I16x8 evaluate(Rgb sum) {
+  constexpr ScaledWeights kRow{kFormula.row.weights, kFormula.row.bits + bitsBelow(kPixels)};
+  constexpr int kShift = kFormula.exact ? kRow.bits : kFormula.fractionBits;
+  constexpr int kBias = kFormula.offset >> (kOffsetBits - kShift);
+  if constexpr (kFormula.exact) {
+    return narrow((exactSum<kRow>(sum) + kBias) >> kShift);
+  } else {
+    const U16x8 biased = sumOfProducts<kFormula.cut, kRow, kShift>(sum) + kBias;
+    // Luma can need all 16 bits, while chroma can fall below 0.
+    constexpr bool kIsLuma = kRow.weights.g > 0;
+    return kIsLuma ? as<I16x8>(biased >> kShift) : as<I16x8>(biased) >> kShift;
+  }
+}
+
+struct Matrix {
+  Formula y, cb, cr;
+  bool avoidsExtremes = false;  // every output is clamped to 1..254
+};
+
+template <Matrix kMatrix>
+struct MatrixForm {
+  static Weighed<I16x8> weigh(Rgb p) { return {p, clamped(evaluate<kMatrix.y, 1>(p))}; }
+
+  static I16x8 luma(Weighed<I16x8> p) { return p.luma; }
+
+  template <int kPixels>
+  static Chroma<I16x8> chroma(Weighed<I16x8> sum) {
+    return {clamped(evaluate<kMatrix.cb, kPixels>(sum.rgb)),
+            clamped(evaluate<kMatrix.cr, kPixels>(sum.rgb))};
+  }
+
+ private:
+  static I16x8 clamped(I16x8 v) { return kMatrix.avoidsExtremes ? clamp(v, 1, 254) : v; }
+};
+
+// ---- The coefficient sets
+
+struct Coefficients {
+  ScaledWeights y, cb, cr;
+  int black = 16;  // Y of black
+  bool avoidsExtremes = false;
+};
+
+constexpr Coefficients kBt601{
+    {{16843, 33030, 6423}, 16}, {{-9699, -19071, 28770}, 16}, {{28770, -24117, -4653}, 16}};
+constexpr Coefficients k709Csc{
+    {{11993, 40239, 4063}, 16}, {{-6619, -22151, 28770}, 16}, {{28770, -26149, -2621}, 16}};
+constexpr Coefficients k709Hdtv{{{13959, 46858, 4719}, 16},
+                                {{-7668, -25821, 33489}, 16},
+                                {{33489, -30409, -3080}, 16},
+                                0,
+                                true};
+
+// The same at the scales that 16-bit multiplications need.
+constexpr Coefficients kBt601Q14{
+    {{4211, 8258, 1606}, 14}, {{-2425, -4768, 7193}, 14}, {{7193, -6029, -1163}, 14}};
+constexpr Coefficients kBt601Q15{{{8422, 16515, 3212}, 15}, kBt601.cb, kBt601.cr};
+constexpr Coefficients k709CscQ15{{{5997, 20120, 2032}, 15}, k709Csc.cb, k709Csc.cr};
+constexpr Coefficients k709HdtvQ15{
+    {{6980, 23429, 2359}, 15}, {{-3834, -12911, 16744}, 15}, {{16744, -15204, -1540}, 15}, 0, true};
+
+// ---- The kinds of form
+
+// What is added before the last shift, beyond the offsets 16 and 128.
+constexpr double kHalf = 0.5;
+constexpr double kEighth = 0.125;
+constexpr double kThirtySecond = 0.03125;
+
+// One 32-bit sum for each output.
+constexpr Matrix exact(Coefficients set, double cbRounding, double crRounding) {
+  return {exactly(set.y, set.black + kHalf), exactly(set.cb, 128 + cbRounding),
+          exactly(set.cr, 128 + crRounding), set.avoidsExtremes};
+}
+
+// BT.601, each product rounded to six binary places.
+constexpr Matrix roundedProducts(double lumaRounding, double chromaRounding) {
+  return {cutTo(6, Cut::kNearest, kBt601Q14.y, 16 + lumaRounding),
+          cutTo(6, Cut::kNearest, kBt601Q14.cb, 128 + chromaRounding),
+          cutTo(6, Cut::kNearest, kBt601Q14.cr, 128 + chromaRounding)};
+}
+
+// Each product keeps the high 16 of its 32 bits, so the scale of the weights decides how many
+// binary places are left.
+constexpr Matrix highProducts(Coefficients set, Cut cut, double chromaRounding) {
+  return {cutTo(set.y.bits - 8, cut, set.y, set.black + kHalf),
+          cutTo(set.cb.bits - 9, cut, set.cb, 128 + chromaRounding),
+          cutTo(set.cr.bits - 9, cut, set.cr, 128 + chromaRounding), set.avoidsExtremes};
+}
+
+template <Coefficients kSet>
+using Exact = MatrixForm<exact(kSet, kHalf, kHalf)>;
+
+// Chroma rounds up only from seven eighths.
+template <Coefficients kSet>
+using ExactLowChroma = MatrixForm<exact(kSet, kEighth, kEighth)>;
+
+using RoundedProducts = MatrixForm<roundedProducts(kHalf, kHalf)>;
+using RoundedProductsLowChroma = MatrixForm<roundedProducts(kHalf, kThirtySecond)>;
+
+}  // namespace kax::ycc_forward

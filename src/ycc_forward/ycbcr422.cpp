@@ -1,0 +1,108 @@
+// RGB and BGR to YCbCr, YCrCb and CbYCr 4:2:2, with the chroma of each pair's mean.
+#include "frame/export.h"
+#include "ycc_forward/matrix_forms.h"
+#include "ycc_forward/walk.h"
+
+namespace kax::ycc_forward {
+namespace {
+
+using RgbToPacked = Recipe<RoundedProducts, kBlocksOf8, Exact<kBt601>>;
+using BgrToPacked = Recipe<RoundedProducts, kBlocksOf8, ExactLowChroma<kBt601>>;
+using ToPlanar = Recipe<RoundedProducts, kBlocksOf8, ExactLowChroma<kBt601>, LumaOnly>;
+
+// The leftover pairs round Cr with a hair less than a half.
+template <Coefficients kBlockSet, Cut kCut, Coefficients kSet>
+using ToCbYCr = Recipe<MatrixForm<highProducts(kBlockSet, kCut, kHalf)>, kBlocksOf8,
+                       MatrixForm<exact(kSet, kHalf, kHalf - 0x1p-16)>, Exact<kSet>>;
+
+constexpr Checks kOnePair = kPointersFirst.atLeast(2, 1);
+
+}  // namespace
+
+KAX_EXPORT(kaxiRGBToYCbCr422_8u_C3C2R)
+kaxStatus z5_kaxiRGBToYCbCr422_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                        int dstStep, kaxRoiSize roiSize) {
+  return convert<RgbToPacked>(interleaved<kRgb>(pSrc, srcStep), packed422<kYCbYCr>(pDst, dstStep),
+                              roiSize, kPointersFirst);
+}
+
+KAX_EXPORT(kaxiRGBToYCrCb422_8u_C3C2R)
+kaxStatus z5_kaxiRGBToYCrCb422_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                        int dstStep, kaxRoiSize roiSize) {
+  return convert<RgbToPacked>(interleaved<kRgb>(pSrc, srcStep), packed422<kYCrYCb>(pDst, dstStep),
+                              roiSize, kPointersFirst);
+}
+
+KAX_EXPORT(kaxiRGBToYCbCr422_8u_P3C2R)
+kaxStatus z5_kaxiRGBToYCbCr422_8u_P3C2R(const uint8_t* const pSrc[3], int srcStep, uint8_t* pDst,
+                                        int dstStep, kaxRoiSize roiSize) {
+  return convert<RgbToPacked>(planar(pSrc, srcStep), packed422<kYCbYCr>(pDst, dstStep), roiSize,
+                              kPlanesLast);
+}
+
+KAX_EXPORT(kaxiRGBToYCrCb422_8u_P3C2R)
+kaxStatus z5_kaxiRGBToYCrCb422_8u_P3C2R(const uint8_t* const pSrc[3], int srcStep, uint8_t* pDst,
+                                        int dstStep, kaxRoiSize roiSize) {
+  return convert<RgbToPacked>(planar(pSrc, srcStep), packed422<kYCrYCb>(pDst, dstStep), roiSize,
+                              kPlanesLast);
+}
+
+KAX_EXPORT(kaxiBGRToYCbCr422_8u_C3C2R)
+kaxStatus z5_kaxiBGRToYCbCr422_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                        int dstStep, kaxRoiSize roiSize) {
+  return convert<BgrToPacked>(interleaved<kBgr>(pSrc, srcStep), packed422<kYCbYCr>(pDst, dstStep),
+                              roiSize, kOnePair);
+}
+
+KAX_EXPORT(kaxiBGRToYCbCr422_8u_AC4C2R)
+kaxStatus z5_kaxiBGRToYCbCr422_8u_AC4C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                         int dstStep, kaxRoiSize roiSize) {
+  return convert<BgrToPacked>(interleaved<kBgra>(pSrc, srcStep), packed422<kYCbYCr>(pDst, dstStep),
+                              roiSize, kOnePair);
+}
+
+KAX_EXPORT(kaxiRGBToYCbCr422_8u_C3P3R)
+kaxStatus z5_kaxiRGBToYCbCr422_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
+                                        const int dstStep[3], kaxRoiSize roiSize) {
+  return convert<ToPlanar>(interleaved<kRgb>(pSrc, srcStep), threePlane<k422>(pDst, dstStep),
+                           roiSize, kOnePair);
+}
+
+KAX_EXPORT(kaxiBGRToYCbCr422_8u_C3P3R)
+kaxStatus z5_kaxiBGRToYCbCr422_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
+                                        const int dstStep[3], kaxRoiSize roiSize) {
+  return convert<ToPlanar>(interleaved<kBgr>(pSrc, srcStep), threePlane<k422>(pDst, dstStep),
+                           roiSize, kOnePair);
+}
+
+KAX_EXPORT(kaxiBGRToYCbCr422_8u_AC4P3R)
+kaxStatus z5_kaxiBGRToYCbCr422_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
+                                         const int dstStep[3], kaxRoiSize roiSize) {
+  return convert<ToPlanar>(interleaved<kBgra>(pSrc, srcStep), threePlane<k422>(pDst, dstStep),
+                           roiSize, kOnePair);
+}
+
+KAX_EXPORT(kaxiBGRToCbYCr422_8u_AC4C2R)
+kaxStatus z5_kaxiBGRToCbYCr422_8u_AC4C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                         int dstStep, kaxRoiSize roiSize) {
+  return convert<ToCbYCr<kBt601Q15, Cut::kFloor, kBt601>>(interleaved<kBgra>(pSrc, srcStep),
+                                                          packed422<kCbYCrY>(pDst, dstStep),
+                                                          roiSize, kPointersFirst);
+}
+
+KAX_EXPORT(kaxiBGRToCbYCr422_709HDTV_8u_AC4C2R)
+kaxStatus z5_kaxiBGRToCbYCr422_709HDTV_8u_AC4C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                                 int dstStep, kaxRoiSize roiSize) {
+  return convert<ToCbYCr<k709HdtvQ15, Cut::kFloor, k709Hdtv>>(interleaved<kBgra>(pSrc, srcStep),
+                                                              packed422<kCbYCrY>(pDst, dstStep),
+                                                              roiSize, kPointersFirst);
+}
+
+KAX_EXPORT(kaxiBGRToCbYCr422_709HDTV_8u_C3C2R)
+kaxStatus z5_kaxiBGRToCbYCr422_709HDTV_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
+                                                int dstStep, kaxRoiSize roiSize) {
+  return convert<ToCbYCr<k709HdtvQ15, Cut::kTowardZero, k709Hdtv>>(
+      interleaved<kBgr>(pSrc, srcStep), packed422<kCbYCrY>(pDst, dstStep), roiSize, kPointersFirst);
+}
+
+}  // namespace kax::ycc_forward
