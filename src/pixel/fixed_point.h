@@ -12,8 +12,11 @@ struct Wide {
   friend Wide operator+(Wide a, Wide b) { return {a.low + b.low, a.high + b.high}; }
   friend Wide operator+(Wide a, int32_t b) { return {a.low + b, a.high + b}; }
   friend Wide operator-(int32_t a, Wide b) { return {a - b.low, a - b.high}; }
+  friend Wide operator*(Wide a, int32_t b) { return {a.low * b, a.high * b}; }
   friend Wide operator>>(Wide a, int shift) { return {a.low >> shift, a.high >> shift}; }
 };
+
+inline Wide widen(I16x8 v) { return {widenLow(v), widenHigh(v)}; }
 
 // Back to 16 bits, with saturation.
 inline I16x8 narrow(Wide v) { return packSigned(v.low, v.high); }

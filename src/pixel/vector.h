@@ -65,8 +65,9 @@ constexpr void unroll(auto body) {
 // The array {make(0), .., make(N - 1)}, each index a compile-time constant.
 template <int N>
 constexpr auto arrayOf(auto make) {
+  using T = decltype(make(std::integral_constant<int, 0>{}));
   return [&]<int... I>(std::integer_sequence<int, I...>) {
-    return std::array{make(std::integral_constant<int, I>{})...};
+    return std::array<T, N>{make(std::integral_constant<int, I>{})...};
   }
   (std::make_integer_sequence<int, N>{});
 }

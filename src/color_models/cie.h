@@ -1,0 +1,25 @@
+// What XYZ, Lab and LUV share: the linear map between RGB (BT.709 primaries) and XYZ (D65 white),
+// and the constants of the lightness scale.
+#pragma once
+
+#include "color_models/form.h"
+
+namespace kax::color_models {
+
+// One row for each channel of the result. The 64f forms widen these very floats.
+using Matrix = std::array<std::array<float, 3>, 3>;
+constexpr Matrix RGBToXYZ{{{0.412453f, 0.357580f, 0.180423f},
+                           {0.212671f, 0.715160f, 0.072169f},
+                           {0.019334f, 0.119193f, 0.950227f}}};
+constexpr Matrix XYZToRGB{{{3.240479f, -1.537150f, -0.498535f},
+                           {-0.969256f, 1.875991f, 0.041556f},
+                           {0.055648f, -0.204043f, 1.057311f}}};
+
+template <class V>
+Channels<V, 3> transform(const Matrix& m, const Channels<V, 3>& c) {
+  using T = Element<V>;
+  return arrayOf<3>(
+      [&](int i) { return (c[0] * T{m[i][0]} + c[1] * T{m[i][1]}) + c[2] * T{m[i][2]}; });
+}
+
+}  // namespace kax::color_models

@@ -1,0 +1,70 @@
+// The walk over an image that the colour models share, and the rule for which form converts which
+// column.
+#pragma once
+
+#include "color_models/samples.h"
+#include "pixel/checks.h"
+
+namespace kax::color_models {
+
+// The block form converts the row up to its last multiple of kMultiple, and the leftover form the
+// rest. That column is part of the result; the width of the machine's vectors is not.
+template <auto kBlockForm, int kMultiple, auto kLeftoverForm>
+struct Recipe {
+  static_assert(kMultiple == 1 || kMultiple == 4 || kMultiple == 8);
+
+  static constexpr auto kBlocks = kBlockForm;
+  static constexpr auto kLeftover = kLeftoverForm;
+  static constexpr int kSplitMultiple = kMultiple;
+};
+
+template <auto kForm>
+using Throughout = Recipe<kForm, 1, kForm>;
+
+template <auto kForm, class B>
+void convertBlock(const auto& src, const auto& dst, int64_t y, B block) {
+  if constexpr (std::is_invocable_v<decltype(kForm), Words>) {
+    const auto c = src.load(y, block);
+    const Words low = kForm({widenLow(c[0]), widenLow(c[1]), widenLow(c[2])});
+    const Words high = kForm({widenHigh(c[0]), widenHigh(c[1]), widenHigh(c[2])});
+    dst.store(y, block, arrayOf<3>([&](int i) { return packUnsigned(low[i], high[i]); }));
+  } else {
+    const auto groups = loadGroups(src, y, block);
+    constexpr int kGroups = std::tuple_size_v<decltype(groups)>;
+    storeGroups(dst, y, block, arrayOf<kGroups>([&](int i) { return kForm(groups[i]); }));
+  }
+}
+
+// Any two views of three channels, already checked. `size` is a kaxRoiSize or a kaxRoiSizeL.
+template <class R, class Src, class Dst>
+void convertRows(Src src, Dst dst, auto size) {
+  constexpr int kWidth = std::max(kPixelsAtOnce<Src>, kPixelsAtOnce<Dst>);
+  const int64_t split = roundDown(size.width, R::kSplitMultiple);
+  for (int64_t y = 0; y < size.height; ++y) {
+    forEachBlock<kWidth>(0, split,
+                         [&](auto block) { convertBlock<R::kBlocks>(src, dst, y, block); });
+    if constexpr (R::kSplitMultiple > 1) {
+      forLeftover<kWidth>(split, size.width,
+                          [&](auto block) { convertBlock<R::kLeftover>(src, dst, y, block); });
+    }
+  }
+}
+
+// A whole operation, from its checks to its status.
+template <class R>
+kaxStatus convert(auto src, auto dst, auto size) {
+  if (const kaxStatus error = check(kPointersFirst, size, src, dst)) return error;
+  convertRows<R>(src, dst, size);
+  return kaxStatusOk;
+}
+
+// The same between two interleaved images of one type and layout, whose steps are first floored to
+// whole samples: 7 acts as 6 on 16-bit data, and -7 as -8.
+template <class R, Layout kLayout, class T>
+kaxStatus convertFloored(const T* pSrc, int srcStep, T* pDst, int dstStep, kaxRoiSize size) {
+  constexpr int kWholeSamples = -static_cast<int>(sizeof(T));
+  return convert<R>(interleaved<kLayout>(pSrc, srcStep & kWholeSamples),
+                    interleaved<kLayout>(pDst, dstStep & kWholeSamples), size);
+}
+
+}  // namespace kax::color_models
