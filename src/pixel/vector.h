@@ -205,6 +205,9 @@ inline I16x8 addPairs(I16x8 a, I16x8 b) { return as<I16x8>(_mm_hadd_epi16(raw(a)
 inline U8x16 average(U8x16 a, U8x16 b) { return as<U8x16>(_mm_avg_epu8(raw(a), raw(b))); }
 inline U16x8 average(U16x8 a, U16x8 b) { return as<U16x8>(_mm_avg_epu16(raw(a), raw(b))); }
 
+inline I16x8 abs(I16x8 v) { return as<I16x8>(_mm_abs_epi16(raw(v))); }
+inline I32x4 abs(I32x4 v) { return as<I32x4>(_mm_abs_epi32(raw(v))); }
+
 // |a - b|, for unsigned lanes.
 template <class V>
 V absDifference(V a, V b) {
@@ -227,6 +230,9 @@ inline U8x16 packUnsigned(I16x8 low, I16x8 high) {
 }
 inline U16x8 packUnsigned(I32x4 low, I32x4 high) {
   return as<U16x8>(_mm_packus_epi32(raw(low), raw(high)));
+}
+inline I8x16 packSigned(I16x8 low, I16x8 high) {
+  return as<I8x16>(_mm_packs_epi16(raw(low), raw(high)));
 }
 inline I16x8 packSigned(I32x4 low, I32x4 high) {
   return as<I16x8>(_mm_packs_epi32(raw(low), raw(high)));
