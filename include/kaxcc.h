@@ -5,6 +5,7 @@
 #ifndef KAXCC_H
 #define KAXCC_H
 
+#include "kaxcc/ahd.h"
 #include "kaxcc/cie.h"
 #include "kaxcc/types.h"
 #include "kaxcc/version.h"
