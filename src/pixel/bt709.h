@@ -1,37 +1,28 @@
-// The BT.709 transfer curve, for tables that are made at compile time.
+// The BT.709 transfer curve, for tables that are made when the library is built.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <numbers>
+
+#include "pixel/table_math.h"
 
 namespace kax::bt709 {
 
 constexpr double kToeSlope = 4.5;
 constexpr double kToeEnd = 0.018;
+constexpr double kEncodedToeEnd = 0.0812;  // a little above kToeSlope * kToeEnd
 constexpr double kGain = 1.099;
 constexpr double kOffset = 0.099;
 constexpr double kExponent = 0.45;
 
-// std::pow is not constexpr. For 0 < x <= 1 and y > 0, within a few units in the last place.
-constexpr double power(double x, double y) {
-  int halvings = 0;
-  for (; x < 0.75; x *= 2) ++halvings;
-  const double z = (x - 1) / (x + 1);
-  double atanh = 0;
-  for (int n = 25; n > 0; n -= 2) atanh = atanh * z * z + 1.0 / n;
-  double exponent = y * (2 * z * atanh - halvings * std::numbers::ln2);
-
-  double scale = 1;
-  for (; exponent < -0.35; exponent += std::numbers::ln2) scale /= 2;
-  double exp = 1;
-  for (int n = 20; n > 0; --n) exp = 1 + exp * exponent / n;
-  return scale * exp;
-}
-
 // Linear light to the encoded value, both 0..1.
 constexpr double encode(double x) {
-  return x < kToeEnd ? kToeSlope * x : kGain * power(x, kExponent) - kOffset;
+  return x < kToeEnd ? kToeSlope * x : kGain * table_math::pow(x, kExponent) - kOffset;
+}
+
+// The encoded value to linear light.
+constexpr double decode(double y) {
+  return y < kEncodedToeEnd ? y / kToeSlope : table_math::pow((y + kOffset) / kGain, 1 / kExponent);
 }
 
 // Entry i of the table of `curve` over 0..top: narrowed to float, then rounded with ties to even.
@@ -42,10 +33,12 @@ constexpr int tableEntry(auto curve, int i, int top) {
   return below + (fraction > 0.5F || (fraction == 0.5F && below % 2 == 1));
 }
 
-inline constexpr auto tableFwd8u = [] {
+constexpr std::array<uint8_t, 256> table8u(auto curve) {
   std::array<uint8_t, 256> table{};
-  for (int i = 0; i < 256; ++i) table[i] = static_cast<uint8_t>(tableEntry(encode, i, 255));
+  for (int i = 0; i < 256; ++i) table[i] = static_cast<uint8_t>(tableEntry(curve, i, 255));
   return table;
-}();
+}
+
+inline constexpr auto tableFwd8u = table8u(encode);
 
 }  // namespace kax::bt709

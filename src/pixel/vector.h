@@ -162,6 +162,18 @@ V select(Mask mask, V a, V b) {
   }
 }
 
+// Bit i is lane i of the mask.
+inline unsigned laneBits(I32x8 mask) { return _mm256_movemask_ps(as<__m256>(mask)); }
+
+// The results of two comparisons of doubles as one mask for floats.
+template <class Mask>
+I32x8 narrowMasks(Mask low, Mask high) {
+  const auto narrow = [](F32x8 v) {
+    return shuffle(lowHalf(v), highHalf(v), [](int i) { return 2 * i; });
+  };
+  return as<I32x8>(joinHalves(narrow(as<F32x8>(low)), narrow(as<F32x8>(high))));
+}
+
 // With floats, both give b when either operand is NaN.
 inline U8x16 min(U8x16 a, U8x16 b) { return as<U8x16>(_mm_min_epu8(raw(a), raw(b))); }
 inline U8x16 max(U8x16 a, U8x16 b) { return as<U8x16>(_mm_max_epu8(raw(a), raw(b))); }
@@ -249,6 +261,10 @@ inline U8x16 packEvenOdd(I16x8 even, I16x8 odd) {
 // ---- Floats
 
 inline F32x8 toFloat(I32x8 v) { return _mm256_cvtepi32_ps(as<__m256i>(v)); }
+inline F32x8 toFloat(F64x4 low, F64x4 high) {
+  return joinHalves<F32x4>(_mm256_cvtpd_ps(low), _mm256_cvtpd_ps(high));
+}
+inline F64x4 toDouble(F32x4 v) { return _mm256_cvtps_pd(v); }
 
 // NaN and values outside 32 bits give INT32_MIN. Rounding is in the caller's rounding mode.
 inline I32x8 roundToInt(F32x8 v) { return as<I32x8>(_mm256_cvtps_epi32(v)); }
@@ -256,6 +272,7 @@ inline I32x8 truncateToInt(F32x8 v) { return as<I32x8>(_mm256_cvttps_epi32(v)); 
 
 // About 12 bits; the rest differ between processors.
 inline F32x8 reciprocalEstimate(F32x8 v) { return _mm256_rcp_ps(v); }
+inline F32x8 reciprocalSqrtEstimate(F32x8 v) { return _mm256_rsqrt_ps(v); }
 
 // The 8 or 16 integer samples of a 128-bit vector as one or two vectors of floats.
 template <class V>

@@ -1,0 +1,27 @@
+// x^(-1/2)
+#include <cmath>
+
+#include "gamma/power/float_parts.h"
+#include "gamma/power/frame.h"
+#include "gamma/power/kernels.h"
+
+namespace kax::gamma {
+namespace {
+
+kaxStatus vsinvsqrt_cout_rare(const float* pArg, float* pRes) {
+  const double x = *pArg;
+  *pRes = static_cast<float>(1 / std::sqrt(x));
+  if (x == 0) return kaxStatusPoleWarning;
+  return x < 0 ? kaxStatusOutOfDomainWarning : kaxStatusOk;
+}
+
+}  // namespace
+
+kaxStatus own_kaxs_sInvSqrt_Z5LAynn(const float* pSrc, float* pDst, int len) {
+  return runKernel(pSrc, pDst, len, vsinvsqrt_cout_rare, [](F32x8 x) {
+    const F32x8 r = reciprocalSqrtEstimate(x);
+    return Lanes{((x * r) * r - 3) * (r * -0.5F), within(x, kMinNormal, kMaxFloat)};
+  });
+}
+
+}  // namespace kax::gamma

@@ -1,0 +1,33 @@
+// What the flavours of x^y share.
+#pragma once
+
+#include "gamma/power/float_parts.h"
+#include "gamma/power/frame.h"
+#include "gamma/power/kernels.h"
+
+namespace kax::gamma {
+
+// The general paths, for the exponents that have no kernel of their own.
+PowerKernel generalPowerLA;
+
+kaxStatus vspowx_cout_rare(const float* pArg, const float* pExp, float* pRes);
+
+// Runs a general path. Its formula must serve no lane if y is infinite or NaN; it need not look
+// whether x is a base that it can take.
+kaxStatus runPowerKernel(const float* pSrc, float* pDst, int len, float y, auto formula) {
+  constexpr float kLastBase = floatOf(bitsOf(kMaxFloat) - 1);
+  return runKernel(
+      pSrc, pDst, len,
+      [y](const float* pArg, float* pRes) { return vspowx_cout_rare(pArg, &y, pRes); },
+      [=](F32x8 x) {
+        const Lanes lanes = formula(x);
+        return Lanes{lanes.results, lanes.served & within(x, kMinNormal, kLastBase)};
+      });
+}
+
+// The product of kLn2High and an exponent is exact.
+constexpr float kLn2High = 0.693145751953125F;
+constexpr float kLn2Low = 1.42860677e-6F;
+constexpr float kLog2E = 1.44269502F;
+
+}  // namespace kax::gamma
