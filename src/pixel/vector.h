@@ -217,6 +217,15 @@ inline I16x8 addPairs(I16x8 a, I16x8 b) { return as<I16x8>(_mm_hadd_epi16(raw(a)
 inline U8x16 average(U8x16 a, U8x16 b) { return as<U8x16>(_mm_avg_epu8(raw(a), raw(b))); }
 inline U16x8 average(U16x8 a, U16x8 b) { return as<U16x8>(_mm_avg_epu16(raw(a), raw(b))); }
 
+// (a + b + c + d + 2) >> 2, without wider lanes. Averaging the two averages rounds up twice, and is
+// 1 too high when that last sum and one of the first two are odd.
+template <class V>
+V average(V a, V b, V c, V d) {
+  const V ab = average(a, b);
+  const V cd = average(c, d);
+  return average(ab, cd) - (((a ^ b) | (c ^ d)) & (ab ^ cd) & 1);
+}
+
 inline I16x8 abs(I16x8 v) { return as<I16x8>(_mm_abs_epi16(raw(v))); }
 inline I32x4 abs(I32x4 v) { return as<I32x4>(_mm_abs_epi32(raw(v))); }
 
@@ -256,6 +265,13 @@ inline I16x8 evenBytes(U8x16 v) { return as<I16x8>(as<U16x8>(v) & 0xFF); }
 inline I16x8 oddBytes(U8x16 v) { return as<I16x8>(as<U16x8>(v) >> 8); }
 inline U8x16 packEvenOdd(I16x8 even, I16x8 odd) {
   return shuffle(packUnsigned(even, odd), [](int i) { return i / 2 + i % 2 * 8; });
+}
+
+// The same for 16-bit samples.
+inline I32x4 evenWords(U16x8 v) { return as<I32x4>(as<U32x4>(v) & 0xFFFF); }
+inline I32x4 oddWords(U16x8 v) { return as<I32x4>(as<U32x4>(v) >> 16); }
+inline U16x8 packEvenOdd(I32x4 even, I32x4 odd) {
+  return shuffle(packUnsigned(even, odd), [](int i) { return i / 2 + i % 2 * 4; });
 }
 
 // ---- Floats
