@@ -7,6 +7,7 @@
 
 #include "kaxcc/ahd.h"
 #include "kaxcc/cie.h"
+#include "kaxcc/demosaic.h"
 #include "kaxcc/gamma.h"
 #include "kaxcc/types.h"
 #include "kaxcc/version.h"
