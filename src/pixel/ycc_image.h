@@ -4,6 +4,8 @@
 // bytes; chroma is one 16-bit lane for each group of pixels, and is saturated when stored.
 #pragma once
 
+#include <optional>
+
 #include "kaxcc/types.h"
 #include "pixel/image.h"
 
@@ -145,6 +147,16 @@ template <Sampling kGroup, class T>
 ThreePlane<T, kGroup> contiguousThreePlane(T* const* data, int64_t width) {
   const int64_t chromaWidth = (width + (kGroup == k422)) / 2;
   return threePlane<kGroup>(data, std::array{width, chromaWidth, chromaWidth}.data());
+}
+
+// A contiguous 4:2:2 image of some size is converted as one row, if no pair spans two rows.
+constexpr std::optional<kaxRoiSize> asOneRow(kaxRoiSize size) {
+  constexpr int kFewestPixels = 256;
+  const int64_t pixels = int64_t{size.width} * size.height;
+  if (size.width < 0 || size.width % 2 != 0 || pixels < kFewestPixels || pixels > INT32_MAX) {
+    return std::nullopt;
+  }
+  return kaxRoiSize{static_cast<int>(pixels), 1};
 }
 
 template <Sampling kGroup, ChromaOrder kOrder = kCbCr, class T>

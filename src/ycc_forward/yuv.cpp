@@ -1,6 +1,4 @@
 // RGB and BGR to analog YUV.
-#include <optional>
-
 #include "frame/export.h"
 #include "ycc_forward/walk.h"
 #include "ycc_forward/yuv_forms.h"
@@ -30,16 +28,6 @@ template <class Aligned, class Ordinary>
   return src.template alignedTo<16>() && dst.template alignedTo<16>()
              ? convert<Aligned>(src, dst, size, kPlanesLast)
              : convert<Ordinary>(src, dst, size, kPlanesLast);
-}
-
-// A contiguous 4:2:2 image of some size is converted as one row, if no pair spans two rows.
-std::optional<kaxRoiSize> asOneRow(kaxRoiSize size) {
-  constexpr int kFewestPixels = 256;
-  const int64_t pixels = int64_t{size.width} * size.height;
-  if (size.width < 0 || size.width % 2 != 0 || pixels < kFewestPixels || pixels > INT32_MAX) {
-    return std::nullopt;
-  }
-  return kaxRoiSize{static_cast<int>(pixels), 1};
 }
 
 }  // namespace
