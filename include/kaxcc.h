@@ -12,5 +12,6 @@
 #include "kaxcc/types.h"
 #include "kaxcc/version.h"
 #include "kaxcc/ycc_forward.h"
+#include "kaxcc/ycc_inverse.h"
 
 #endif

@@ -286,6 +286,11 @@ inline F64x4 toDouble(F32x4 v) { return _mm256_cvtps_pd(v); }
 inline I32x8 roundToInt(F32x8 v) { return as<I32x8>(_mm256_cvtps_epi32(v)); }
 inline I32x8 truncateToInt(F32x8 v) { return as<I32x8>(_mm256_cvttps_epi32(v)); }
 
+// To the nearest whole number, ties to even, whatever the caller's rounding mode.
+inline F32x8 roundToEven(F32x8 v) {
+  return _mm256_round_ps(v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+}
+
 // About 12 bits; the rest differ between processors.
 inline F32x8 reciprocalEstimate(F32x8 v) { return _mm256_rcp_ps(v); }
 inline F32x8 reciprocalSqrtEstimate(F32x8 v) { return _mm256_rsqrt_ps(v); }

@@ -18,8 +18,12 @@ struct PlaneShape {
   int groupHeight = 1;
   Round roundColumns = Round::kDown;
   Round roundRows = Round::kDown;
+  // For a packing whose rows end inside a group: the samples in a row of that width.
+  int64_t (*packedColumns)(int64_t width) = nullptr;
 
-  int64_t columns(int64_t width) const { return groups(width, groupWidth, roundColumns) * samples; }
+  int64_t columns(int64_t width) const {
+    return packedColumns ? packedColumns(width) : groups(width, groupWidth, roundColumns) * samples;
+  }
   int64_t rows(int64_t height) const { return groups(height, groupHeight, roundRows); }
 
  private:

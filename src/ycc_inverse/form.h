@@ -1,0 +1,107 @@
+// A form is one way to evaluate a row of coefficients in fixed point. Forms of one matrix differ by
+// 1 for some colours, and which form converts which column is part of an operation's result.
+//
+// In every form a channel is (luma product + chroma products + offset) >> fractionBits.
+#pragma once
+
+#include "pixel/fixed_point.h"
+#include "pixel/ycc_image.h"
+#include "ycc_inverse/coefficients.h"
+
+namespace kax::ycc_inverse {
+
+// Products that are not exact are floored one by one, so it matters where G gets its minus signs.
+enum class Products {
+  kExact,        // summed in 32 bits
+  kSubtractedG,  // floored and summed in 16 bits; G subtracts its chroma products
+  kNegativeG,    // the same, but G adds the products of negative weights
+};
+using enum Products;
+
+// Scaled by 2^fractionBits.
+struct Offsets {
+  int r, g, b;
+};
+
+struct Form {
+  Coefficients row;
+  Products products;
+  int fractionBits;  // the binary places that a product keeps
+  Offsets offsets{};
+  bool folded = false;  // the samples are multiplied as they are; the offsets allow for 16 and 128
+};
+
+// ---- The kinds of form. They truncate unless they are given offsets.
+
+constexpr Form exact(Coefficients row, Offsets offsets = {}) {
+  return {row, kExact, row.bits, offsets};
+}
+
+// Each product is the high half of 128 times the sample times its weight.
+constexpr Form lanes(Coefficients row, Products products) { return {row, products, row.bits - 9}; }
+
+constexpr Form folded(Coefficients row, Offsets offsets) {
+  return {row, kSubtractedG, row.bits - 9, offsets, true};
+}
+
+constexpr Form rounded(Form form) {
+  const int half = 1 << (form.fractionBits - 1);
+  form.offsets = {half, half, half};
+  return form;
+}
+
+// ---- The BT.601 forms that several samplings share
+
+constexpr Form kRoundedQ16A = rounded(exact(kBt601Q16A));
+constexpr Form kRoundedQ16B = rounded(exact(kBt601Q16B));
+constexpr Form kRoundedQ13 = rounded(lanes(kBt601Q13, kSubtractedG));
+constexpr Form kTruncatedQ13 = lanes(kBt601Q13T, kNegativeG);
+constexpr Form kRoundedQ12 = rounded(lanes(kBt601Q12, kSubtractedG));
+
+// ---- Evaluation, eight pixels at a time
+
+// For x from -256 to 255.
+template <Form kForm, int kWeight>
+auto product(I16x8 x) {
+  if constexpr (kForm.products == kExact) {
+    // A weight has up to 19 bits, and a multiplication takes 16.
+    return weightedPair<(kWeight & 127), (kWeight >> 7)>(x, x << 7);
+  } else {
+    return mulHigh(x << (16 - kForm.row.bits + kForm.fractionBits), splat<I16x8>(kWeight));
+  }
+}
+
+// What chroma and the offsets add to R, G and B. The pixels of a chroma group share it.
+template <Form kForm>
+auto chromaTerms(Chroma<I16x8> chroma) {
+  constexpr Coefficients kRow = kForm.row;
+  constexpr Offsets kOffsets = kForm.offsets;
+  constexpr int16_t kCentre = kForm.folded ? 0 : 128;
+  const I16x8 c = chroma.cb - kCentre;
+  const I16x8 r = chroma.cr - kCentre;
+  return std::array{product<kForm, kRow.rr>(r) + kOffsets.r,
+                    kForm.products == kSubtractedG
+                        ? kOffsets.g - (product<kForm, kRow.gr>(r) + product<kForm, kRow.gc>(c))
+                        : product<kForm, -kRow.gr>(r) + product<kForm, -kRow.gc>(c) + kOffsets.g,
+                    product<kForm, kRow.bc>(c) + kOffsets.b};
+}
+
+// One of R, G and B, not yet clamped.
+template <Form kForm>
+I16x8 channel(I16x8 luma, auto chromaTerm) {
+  const auto wholePart = [](auto sum) {
+    if constexpr (kForm.products == kExact) {
+      return narrow(sum >> kForm.fractionBits);
+    } else {
+      return sum >> kForm.fractionBits;
+    }
+  };
+  if constexpr (kForm.row.scalesLuma()) {
+    constexpr int16_t kBlack = kForm.folded ? 0 : kForm.row.black;
+    return wholePart(product<kForm, kForm.row.y>(luma - kBlack) + chromaTerm);
+  } else {
+    return luma + wholePart(chromaTerm);
+  }
+}
+
+}  // namespace kax::ycc_inverse
