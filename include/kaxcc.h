@@ -9,9 +9,13 @@
 #include "kaxcc/cie.h"
 #include "kaxcc/demosaic.h"
 #include "kaxcc/gamma.h"
+#include "kaxcc/gray.h"
+#include "kaxcc/hls_hsv.h"
+#include "kaxcc/twist.h"
 #include "kaxcc/types.h"
 #include "kaxcc/version.h"
 #include "kaxcc/ycc_forward.h"
 #include "kaxcc/ycc_inverse.h"
+#include "kaxcc/ycocg.h"
 
 #endif

@@ -58,13 +58,34 @@ kaxStatus convert(auto src, auto dst, auto size) {
   return kaxStatusOk;
 }
 
-// The same between two interleaved images of one type and layout, whose steps are first floored to
-// whole samples: 7 acts as 6 on 16-bit data, and -7 as -8.
+// A step floored to whole samples: 7 acts as 6 on 16-bit data, and -7 as -8.
+template <class T>
+int flooredStep(int step) {
+  return step & -static_cast<int>(sizeof(T));
+}
+
+// A whole operation between two interleaved images of one type and layout, with floored steps.
 template <class R, Layout kLayout, class T>
 kaxStatus convertFloored(const T* pSrc, int srcStep, T* pDst, int dstStep, kaxRoiSize size) {
-  constexpr int kWholeSamples = -static_cast<int>(sizeof(T));
-  return convert<R>(interleaved<kLayout>(pSrc, srcStep & kWholeSamples),
-                    interleaved<kLayout>(pDst, dstStep & kWholeSamples), size);
+  return convert<R>(interleaved<kLayout>(pSrc, flooredStep<T>(srcStep)),
+                    interleaved<kLayout>(pDst, flooredStep<T>(dstStep)), size);
+}
+
+// The walk for conversions that treat all columns alike, but are no form: calls body(y, block).
+template <int N, BlockKind kKind = BlockKind::kWhole>
+void forEachBlockOfImage(kaxRoiSize size, auto body) {
+  for (int64_t y = 0; y < size.height; ++y) {
+    forEachBlock<N, kKind>(0, size.width, [&](auto block) { body(y, block); });
+  }
+}
+
+// The same, with stores past the cache if they are `wanted` and the destination is aligned for
+// them.
+template <int N>
+void streamEachBlockOfImage(bool wanted, const auto& dst, kaxRoiSize size, auto body) {
+  if (!wanted || !dst.template alignedTo<16>()) return forEachBlockOfImage<N>(size, body);
+  forEachBlockOfImage<N, BlockKind::kStreamed>(size, body);
+  storeFence();
 }
 
 }  // namespace kax::color_models

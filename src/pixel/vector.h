@@ -174,6 +174,12 @@ I32x8 narrowMasks(Mask low, Mask high) {
   return as<I32x8>(joinHalves(narrow(as<F32x8>(low)), narrow(as<F32x8>(high))));
 }
 
+// v where the mask is set; 0 elsewhere.
+template <class Mask>
+F32x8 zeroUnless(Mask mask, F32x8 v) {
+  return _mm256_and_ps(as<__m256>(mask), v);
+}
+
 // With floats, both give b when either operand is NaN.
 inline U8x16 min(U8x16 a, U8x16 b) { return as<U8x16>(_mm_min_epu8(raw(a), raw(b))); }
 inline U8x16 max(U8x16 a, U8x16 b) { return as<U8x16>(_mm_max_epu8(raw(a), raw(b))); }
@@ -197,6 +203,8 @@ V clamp(V v, Element<V> low, Element<V> high) {
 }
 
 // ---- Integer arithmetic
+
+inline U16x8 addSaturated(U16x8 a, U16x8 b) { return as<U16x8>(_mm_adds_epu16(raw(a), raw(b))); }
 
 // (a * b) >> 16
 inline I16x8 mulHigh(I16x8 a, I16x8 b) { return as<I16x8>(_mm_mulhi_epi16(raw(a), raw(b))); }

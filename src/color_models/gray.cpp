@@ -1,0 +1,220 @@
+// Colour to gray.
+#include "color_models/walk.h"
+#include "frame/export.h"
+
+namespace kax::color_models {
+namespace {
+
+constexpr std::array kDefaultWeights{0.299f, 0.587f, 0.114f};
+
+// ---- 16u, 16s, 32f and 64f
+
+template <class Src, class T, class Weight>
+void z5_innerRGBToGray(Src src, Plane<T> dst, kaxRoiSize size, std::array<Weight, 3> w) {
+  forEachBlockOfImage<kPixelsAtOnce<Src>>(size, [&](int64_t y, auto block) {
+    const auto c = loadGroups(src, y, block)[0];
+    const auto sum = (w[0] * c[0] + w[1] * c[1]) + w[2] * c[2];
+    if constexpr (std::is_floating_point_v<T>) {
+      store(dst.row(y), block, sum);
+    } else {
+      // A sum beyond 32 bits would convert to the lowest integer.
+      const I32x8 gray = roundToInt(min(sum, splat<F32x8>(UINT16_MAX)));
+      constexpr uint16_t kFlip = std::is_signed_v<T> ? kSignBit : 0;
+      store(dst.row(y), block, saturateToSamples<U16x8>({gray}) ^ kFlip);
+    }
+  });
+}
+
+// ---- 8u, with weights in Q15
+
+using Q15Weights = std::array<int64_t, 3>;
+
+// The limit keeps the sums of exactGray() within 32 bits. NaN becomes the lower one.
+int64_t toQ15(float weight) {
+  constexpr float kLimit = 1 << 21;
+  return static_cast<int64_t>(0.5 + 32768.0 * std::min(std::max(-kLimit, weight), kLimit));
+}
+
+// For weights of 16 unsigned bits. Each product is floored to 7 fraction bits, so the result can
+// lie 1 below that of exactGray().
+U8x16 groupedGray(const auto& c, const Channels<U16x8, 3>& q) {
+  const auto gray = [&](auto times256) {
+    const auto product = [&](int i) { return mulHigh(as<U16x8>(times256(c[i])), q[i]); };
+    const U16x8 sum = addSaturated(addSaturated(product(0), product(1)), product(2));
+    return as<I16x8>(addSaturated(sum, splat<U16x8>(64)) >> 7);
+  };
+  return packUnsigned(gray([](U8x16 v) { return zipLow(U8x16{}, v); }),
+                      gray([](U8x16 v) { return zipHigh(U8x16{}, v); }));
+}
+
+// (the sum of the products + 16384) >> 15. The whole parts and the fractions of the weights are
+// summed apart, which gives the result of 64-bit arithmetic in 32-bit lanes.
+U8x16 exactGray(const auto& c, const Q15Weights& q) {
+  const auto gray = [&](auto toWords, auto toLongs) {
+    I32x4 wholes{};
+    I32x4 fractions = splat<I32x4>(1 << 14);
+    unroll<3>([&](int i) {
+      const I32x4 samples = toLongs(as<U16x8>(toWords(c[i])));
+      wholes += samples * static_cast<int32_t>(q[i] >> 15);
+      fractions += mulAddPairs(as<I16x8>(samples), splat<I16x8>(q[i] & 0x7FFF));
+    });
+    return wholes + (fractions >> 15);
+  };
+  const auto low = [](auto v) { return widenLow(v); };
+  const auto high = [](auto v) { return widenHigh(v); };
+  return packUnsigned(packSigned(gray(low, low), gray(low, high)),
+                      packSigned(gray(high, low), gray(high, high)));
+}
+
+template <Layout kLayout>
+void z5_innerRGBToGray(Interleaved<const uint8_t, kLayout> src, Plane<uint8_t> dst, kaxRoiSize size,
+                       std::array<float, 3> weights) {
+  const Q15Weights q = arrayOf<3>([&](int i) { return toQ15(weights[i]); });
+  const auto words = arrayOf<3>([&](int i) { return splat<U16x8>(q[i]); });
+  const bool fitWords = std::in_range<uint16_t>(q[0] | q[1] | q[2]);
+  const int64_t split = fitWords ? roundDown(size.width, kLayout.samples == 3 ? 4 : 8) : 0;
+  for (int64_t y = 0; y < size.height; ++y) {
+    forEachBlock<16>(0, split, [&](auto block) {
+      store(dst.row(y), block, groupedGray(src.load(y, block), words));
+    });
+    forEachBlock<16>(split, size.width, [&](auto block) {
+      store(dst.row(y), block, exactGray(src.load(y, block), q));
+    });
+  }
+}
+
+// ---- All types
+
+template <class T>
+using WeightFor = std::conditional_t<std::is_same_v<T, double>, double, float>;
+
+template <Layout kLayout, class T>
+[[gnu::noinline, gnu::flatten]] kaxStatus z5_myRGBToGray(const T* pSrc, int srcStep, T* pDst,
+                                                         int dstStep, kaxRoiSize size,
+                                                         const WeightFor<T>* pCoeffs) {
+  constexpr bool kExactSteps = std::is_same_v<T, double>;
+  const auto src = interleaved<kLayout>(pSrc, kExactSteps ? srcStep : flooredStep<T>(srcStep));
+  const Plane<T> dst{pDst, kExactSteps ? dstStep : flooredStep<T>(dstStep)};
+  if (const kaxStatus error = check(kPointersFirst, size, src, imageOf(dst))) return error;
+
+  z5_innerRGBToGray(src, dst, size, arrayOf<3>([&](int i) -> WeightFor<T> {
+                      return pCoeffs ? loadValue<WeightFor<T>>(pCoeffs + i) : kDefaultWeights[i];
+                    }));
+  return kaxStatusOk;
+}
+
+}  // namespace
+
+// ---- Default weights
+
+KAX_EXPORT(kaxiRGBToGray_8u_C3C1R)
+kaxStatus z5_kaxiRGBToGray_8u_C3C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
+                                    kaxRoiSize roiSize) {
+  return z5_myRGBToGray<kC3>(pSrc, srcStep, pDst, dstStep, roiSize, nullptr);
+}
+
+KAX_EXPORT(kaxiRGBToGray_8u_AC4C1R)
+kaxStatus z5_kaxiRGBToGray_8u_AC4C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
+                                     kaxRoiSize roiSize) {
+  return z5_myRGBToGray<kAC4>(pSrc, srcStep, pDst, dstStep, roiSize, nullptr);
+}
+
+KAX_EXPORT(kaxiRGBToGray_16u_C3C1R)
+kaxStatus z5_kaxiRGBToGray_16u_C3C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep,
+                                     kaxRoiSize roiSize) {
+  return z5_myRGBToGray<kC3>(pSrc, srcStep, pDst, dstStep, roiSize, nullptr);
+}
+
+KAX_EXPORT(kaxiRGBToGray_16u_AC4C1R)
+kaxStatus z5_kaxiRGBToGray_16u_AC4C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                      int dstStep, kaxRoiSize roiSize) {
+  return z5_myRGBToGray<kAC4>(pSrc, srcStep, pDst, dstStep, roiSize, nullptr);
+}
+
+KAX_EXPORT(kaxiRGBToGray_16s_C3C1R)
+kaxStatus z5_kaxiRGBToGray_16s_C3C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep,
+                                     kaxRoiSize roiSize) {
+  return z5_myRGBToGray<kC3>(pSrc, srcStep, pDst, dstStep, roiSize, nullptr);
+}
+
+KAX_EXPORT(kaxiRGBToGray_16s_AC4C1R)
+kaxStatus z5_kaxiRGBToGray_16s_AC4C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep,
+                                      kaxRoiSize roiSize) {
+  return z5_myRGBToGray<kAC4>(pSrc, srcStep, pDst, dstStep, roiSize, nullptr);
+}
+
+KAX_EXPORT(kaxiRGBToGray_32f_C3C1R)
+kaxStatus z5_kaxiRGBToGray_32f_C3C1R(const float* pSrc, int srcStep, float* pDst, int dstStep,
+                                     kaxRoiSize roiSize) {
+  return z5_myRGBToGray<kC3>(pSrc, srcStep, pDst, dstStep, roiSize, nullptr);
+}
+
+KAX_EXPORT(kaxiRGBToGray_32f_AC4C1R)
+kaxStatus z5_kaxiRGBToGray_32f_AC4C1R(const float* pSrc, int srcStep, float* pDst, int dstStep,
+                                      kaxRoiSize roiSize) {
+  return z5_myRGBToGray<kAC4>(pSrc, srcStep, pDst, dstStep, roiSize, nullptr);
+}
+
+// ---- The caller's weights
+
+KAX_EXPORT(kaxiColorToGray_8u_C3C1R)
+kaxStatus z5_kaxiColorToGray_8u_C3C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
+                                      kaxRoiSize roiSize, const float pCoeffs[3]) {
+  return z5_myRGBToGray<kC3>(pSrc, srcStep, pDst, dstStep, roiSize, pCoeffs);
+}
+
+KAX_EXPORT(kaxiColorToGray_8u_AC4C1R)
+kaxStatus z5_kaxiColorToGray_8u_AC4C1R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
+                                       kaxRoiSize roiSize, const float pCoeffs[3]) {
+  return z5_myRGBToGray<kAC4>(pSrc, srcStep, pDst, dstStep, roiSize, pCoeffs);
+}
+
+KAX_EXPORT(kaxiColorToGray_16u_C3C1R)
+kaxStatus z5_kaxiColorToGray_16u_C3C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                       int dstStep, kaxRoiSize roiSize, const float pCoeffs[3]) {
+  return z5_myRGBToGray<kC3>(pSrc, srcStep, pDst, dstStep, roiSize, pCoeffs);
+}
+
+KAX_EXPORT(kaxiColorToGray_16u_AC4C1R)
+kaxStatus z5_kaxiColorToGray_16u_AC4C1R(const uint16_t* pSrc, int srcStep, uint16_t* pDst,
+                                        int dstStep, kaxRoiSize roiSize, const float pCoeffs[3]) {
+  return z5_myRGBToGray<kAC4>(pSrc, srcStep, pDst, dstStep, roiSize, pCoeffs);
+}
+
+KAX_EXPORT(kaxiColorToGray_16s_C3C1R)
+kaxStatus z5_kaxiColorToGray_16s_C3C1R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep,
+                                       kaxRoiSize roiSize, const float pCoeffs[3]) {
+  return z5_myRGBToGray<kC3>(pSrc, srcStep, pDst, dstStep, roiSize, pCoeffs);
+}
+
+KAX_EXPORT(kaxiColorToGray_16s_AC4C1R)
+kaxStatus z5_kaxiColorToGray_16s_AC4C1R(const int16_t* pSrc, int srcStep, int16_t* pDst,
+                                        int dstStep, kaxRoiSize roiSize, const float pCoeffs[3]) {
+  return z5_myRGBToGray<kAC4>(pSrc, srcStep, pDst, dstStep, roiSize, pCoeffs);
+}
+
+KAX_EXPORT(kaxiColorToGray_32f_C3C1R)
+kaxStatus z5_kaxiColorToGray_32f_C3C1R(const float* pSrc, int srcStep, float* pDst, int dstStep,
+                                       kaxRoiSize roiSize, const float pCoeffs[3]) {
+  return z5_myRGBToGray<kC3>(pSrc, srcStep, pDst, dstStep, roiSize, pCoeffs);
+}
+
+KAX_EXPORT(kaxiColorToGray_32f_AC4C1R)
+kaxStatus z5_kaxiColorToGray_32f_AC4C1R(const float* pSrc, int srcStep, float* pDst, int dstStep,
+                                        kaxRoiSize roiSize, const float pCoeffs[3]) {
+  return z5_myRGBToGray<kAC4>(pSrc, srcStep, pDst, dstStep, roiSize, pCoeffs);
+}
+
+KAX_EXPORT(kaxiColorToGray_64f_C3C1R)
+kaxStatus z5_kaxiColorToGray_64f_C3C1R(const double* pSrc, int srcStep, double* pDst, int dstStep,
+                                       kaxRoiSize roiSize, const double pCoeffs[3]) {
+  return z5_myRGBToGray<kC3>(pSrc, srcStep, pDst, dstStep, roiSize, pCoeffs);
+}
+
+KAX_EXPORT(kaxiColorToGray_64f_AC4C1R)
+kaxStatus z5_kaxiColorToGray_64f_AC4C1R(const double* pSrc, int srcStep, double* pDst, int dstStep,
+                                        kaxRoiSize roiSize, const double pCoeffs[3]) {
+  return z5_myRGBToGray<kAC4>(pSrc, srcStep, pDst, dstStep, roiSize, pCoeffs);
+}
+
+}  // namespace kax::color_models
