@@ -43,8 +43,11 @@ struct Row {
   T* dst;
   int64_t dstOrigin;  // the column of the mosaic that belongs to dst[0]
 
-  void convert(auto block, auto p, V undirected) const {
-    const V greenSites = isGreenSite(phase, block.x, 0) ? kEvenLanes<V> : ~kEvenLanes<V>;
+  V greenSitesFrom(int64_t x) const {
+    return isGreenSite(phase, x, 0) ? kEvenLanes<V> : ~kEvenLanes<V>;
+  }
+
+  void convert(auto block, auto p, V greenSites, V undirected) const {
     storeChannels(dst, shifted(block, -dstOrigin),
                   interpolate(p, greenSites, undirected, isRedRow(phase, 0)));
   }
@@ -54,12 +57,15 @@ struct Row {
 template <class T, class V = typename Row<T>::V>
 void z5_owncnBayerRect(const Row<T>& row, Span columns, bool isFrameRow) {
   const V undirected = isFrameRow ? kAllLanes<V> : V{};
-  coverWithBlocks<kLanes<V>>(columns, [&](auto block) {
-    const auto p = [&](int dy, int dx) {
-      return load(row.around[kReach + dy], shifted(block, dx));
-    };
-    row.convert(block, p, undirected);
-  });
+  for (const Span run : runsOfBlocks<kLanes<V>>(columns)) {
+    const V greenSites = row.greenSitesFrom(run.begin);
+    forEachBlock<kLanes<V>>(run.begin, run.end, [&](auto block) {
+      const auto p = [&](int dy, int dx) {
+        return load(row.around[kReach + dy], shifted(block, dx));
+      };
+      row.convert(block, p, greenSites, undirected);
+    });
+  }
 }
 
 // One pixel of a column of the frame.
@@ -69,7 +75,7 @@ void z5_ownBayerBorder(const Row<T>& row, int64_t x, int64_t width) {
   const auto p = [&](int dy, int dx) {
     return V{loadValue<T>(row.around[kReach + dy] + columns[kReach + dx])};
   };
-  row.convert(PartialBlock<kLanes<V>>{x, 1}, p, kAllLanes<V>);
+  row.convert(PartialBlock<kLanes<V>>{x, 1}, p, row.greenSitesFrom(x), kAllLanes<V>);
 }
 
 template <class T>

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 
 #include "pixel/block.h"
 
@@ -45,14 +46,14 @@ Block<N, kKind> shifted(Block<N, kKind> block, int64_t columns) {
   return {block.x + columns, block.count};
 }
 
-// Calls body(block) over the columns. A partial block is slow with so many loads, and converting a
-// pixel twice does no harm here, so the last block overlaps the one before it if there is one.
+// Two runs, perhaps empty, that cover the columns with whole blocks of N if there are that many.
+// A partial block is slow with so many loads, and converting a pixel twice does no harm here, so
+// the second run is a block that overlaps the first run.
 template <int N>
-void coverWithBlocks(Span columns, auto body) {
-  if (columns.size() < N) return forLeftover<N>(columns.begin, columns.end, body);
-  for (int64_t x = columns.begin; x < columns.end; x += N) {
-    body(Block<N>{std::min(x, columns.end - N)});
-  }
+std::array<Span, 2> runsOfBlocks(Span columns) {
+  if (columns.size() < N || columns.size() % N == 0) return {columns, Span{}};
+  return {Span{columns.begin, columns.begin + roundDown(columns.size(), N)},
+          Span{columns.end - N, columns.end}};
 }
 
 }  // namespace kax::demosaic

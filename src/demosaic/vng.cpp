@@ -53,14 +53,17 @@ V scaled(V samples, float factor) {
 template <class T>
 void z5_ownCFAToBGRA_VNG(Mosaic<T> src, kaxBayerGrid grid, Extent columns, Extent rows,
                          const float* pScale, Destination<T> dst) {
+  constexpr int kBlockWidth = 16 / sizeof(T);
   for (int64_t y = rows.interior.begin; y < rows.interior.end; ++y) {
-    coverWithBlocks<16 / sizeof(T)>(columns.interior, [&](auto block) {
-      auto rgb = interpolateBlock(src, grid, y, block);
-      if (pScale != nullptr) {
-        unroll<3>([&](int c) { rgb[c] = scaled(rgb[c], loadValue<float>(pScale + 2 - c)); });
-      }
-      dst.store(y - rows.all.begin, shifted(block, -columns.all.begin), rgb);
-    });
+    for (const Span run : runsOfBlocks<kBlockWidth>(columns.interior)) {
+      forEachBlock<kBlockWidth>(run.begin, run.end, [&](auto block) {
+        auto rgb = interpolateBlock(src, grid, y, block);
+        if (pScale != nullptr) {
+          unroll<3>([&](int c) { rgb[c] = scaled(rgb[c], loadValue<float>(pScale + 2 - c)); });
+        }
+        dst.store(y - rows.all.begin, shifted(block, -columns.all.begin), rgb);
+      });
+    }
   }
 }
 
