@@ -61,7 +61,7 @@ void z5_owncnBayerRect(const Row<T>& row, Span columns, bool isFrameRow) {
     const V greenSites = row.greenSitesFrom(run.begin);
     forEachBlock<kLanes<V>>(run.begin, run.end, [&](auto block) {
       const auto p = [&](int dy, int dx) {
-        return load(row.around[kReach + dy], shifted(block, dx));
+        return inRegister(load(row.around[kReach + dy], shifted(block, dx)));
       };
       row.convert(block, p, greenSites, undirected);
     });

@@ -55,6 +55,13 @@ __m128i raw(V v) {
   return as<__m128i>(v);
 }
 
+// Keeps GCC from loading a vector anew for each of its uses, in loops that are short of load slots.
+template <class V>
+V inRegister(V v) {
+  asm("" : "+x"(v));
+  return v;
+}
+
 // Calls body(0) .. body(N - 1), each index a compile-time constant.
 template <int N>
 constexpr void unroll(auto body) {
