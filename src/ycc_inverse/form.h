@@ -1,5 +1,5 @@
 // A form is one way to evaluate a row of coefficients in fixed point. Forms of one matrix differ by
-// 1 for some colours, and which form converts which column is part of an operation's result.
+// 1 or 2 for some colours, and which form converts which column is part of an operation's result.
 //
 // In every form a channel is (luma product + chroma products + offset) >> fractionBits.
 #pragma once
@@ -86,21 +86,29 @@ auto chromaTerms(Chroma<I16x8> chroma) {
                     product<kForm, kRow.bc>(c) + kOffsets.b};
 }
 
+template <int kFractionBits>
+I16x8 wholePart(Wide sum) {
+  return narrow(sum >> kFractionBits);
+}
+
+// Where it can, it multiplies: shifts compete with the many shuffles for the same execution units.
+template <int kFractionBits>
+I16x8 wholePart(I16x8 sum) {
+  if constexpr (kFractionBits < 2) {
+    return sum >> kFractionBits;
+  } else {
+    return mulHigh(sum, splat<I16x8>(1 << (16 - kFractionBits)));
+  }
+}
+
 // One of R, G and B, not yet clamped.
 template <Form kForm>
 I16x8 channel(I16x8 luma, auto chromaTerm) {
-  const auto wholePart = [](auto sum) {
-    if constexpr (kForm.products == kExact) {
-      return narrow(sum >> kForm.fractionBits);
-    } else {
-      return sum >> kForm.fractionBits;
-    }
-  };
   if constexpr (kForm.row.scalesLuma()) {
     constexpr int16_t kBlack = kForm.folded ? 0 : kForm.row.black;
-    return wholePart(product<kForm, kForm.row.y>(luma - kBlack) + chromaTerm);
+    return wholePart<kForm.fractionBits>(product<kForm, kForm.row.y>(luma - kBlack) + chromaTerm);
   } else {
-    return luma + wholePart(chromaTerm);
+    return luma + wholePart<kForm.fractionBits>(chromaTerm);
   }
 }
 

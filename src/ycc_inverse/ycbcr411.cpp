@@ -5,8 +5,7 @@
 namespace kax::ycc_inverse {
 namespace {
 
-// Three trailing pixels are converted like the rest of the row; one or two have a form of their
-// own.
+// Three trailing pixels are converted like the rest of the row; one or two have their own form.
 kaxStatus convert411(ThreePlane<const uint8_t, k411> src, auto dst, kaxRoiSize size) {
   constexpr Checks kOneGroup = kPointersFirst.atLeast(4, 1);
   constexpr Recipe kGroups = throughout(kRoundedQ12);
