@@ -11,6 +11,7 @@
 #include "kaxcc/gamma.h"
 #include "kaxcc/gray.h"
 #include "kaxcc/hls_hsv.h"
+#include "kaxcc/photo_ycc.h"
 #include "kaxcc/twist.h"
 #include "kaxcc/types.h"
 #include "kaxcc/version.h"

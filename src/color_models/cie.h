@@ -22,4 +22,14 @@ Channels<V, 3> transform(const Matrix& m, const Channels<V, 3>& c) {
       [&](int i) { return (c[0] * T{m[i][0]} + c[1] * T{m[i][1]}) + c[2] * T{m[i][2]}; });
 }
 
+// A relative luminance up to kDarkLimit lies on the linear segment of the lightness scale.
+constexpr float kDarkLimit = 0.008856f;
+constexpr float kDarkSlope = 903.3f;
+
+// L, 0..100. `root` is the cube root of the luminance, and matters only where that is `bright`.
+template <class V>
+V lightness(auto bright, V luminance, V root) {
+  return select(bright, root * 116 - 16, luminance * Element<V>{kDarkSlope});
+}
+
 }  // namespace kax::color_models

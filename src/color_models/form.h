@@ -25,8 +25,12 @@ auto eachOf(const Channels<V, 3>& c, auto function) {
   return std::array{function(c[0]), function(c[1]), function(c[2])};
 }
 
-inline Integers rounded(const Floats& c) { return eachOf(c, roundToInt); }
-inline Integers truncated(const Floats& c) { return eachOf(c, truncateToInt); }
+inline Integers rounded(const Floats& c) {
+  return eachOf(c, [](F32x8 v) { return roundToInt(v); });
+}
+inline Integers truncated(const Floats& c) {
+  return eachOf(c, [](F32x8 v) { return truncateToInt(v); });
+}
 
 // Limits each channel to 0..1, but lets NaN through.
 inline Floats limitedToUnit(const Floats& c) {

@@ -40,9 +40,9 @@ Words wideTransform(const Words& c) {
 }
 
 template <int kMultiple>
-using ToXyz8 = Recipe<narrowTransform<kToXyzQ15>, kMultiple, wideTransform<kToXyzQ16>>;
+using innerRGBToXYZ_8u = Recipe<narrowTransform<kToXyzQ15>, kMultiple, wideTransform<kToXyzQ16>>;
 template <int kMultiple>
-using ToRgb8 = Recipe<narrowTransform<kToRgbQ13>, kMultiple, wideTransform<kToRgbQ16>>;
+using innerXYZToRGB_8u = Recipe<narrowTransform<kToRgbQ13>, kMultiple, wideTransform<kToRgbQ16>>;
 
 // ---- 16u, 16s and 32f
 
@@ -57,102 +57,107 @@ Floats toXyz32(const Floats& rgb) {
 
 Floats toRgb32(const Floats& xyz) { return limitedToUnit(transform(XYZToRGB, xyz)); }
 
+using innerRGBToXYZ_16 = Throughout<toXyz16>;
+using innerXYZToRGB_16 = Throughout<toRgb16>;
+using innerRGBToXYZ_32f = Throughout<toXyz32>;
+using innerXYZToRGB_32f = Throughout<toRgb32>;
+
 }  // namespace
 
 KAX_EXPORT(kaxiRGBToXYZ_8u_C3R)
 kaxStatus z5_kaxiRGBToXYZ_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                  kaxRoiSize roiSize) {
-  return convertFloored<ToXyz8<8>, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerRGBToXYZ_8u<8>, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiRGBToXYZ_8u_AC4R)
 kaxStatus z5_kaxiRGBToXYZ_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                   kaxRoiSize roiSize) {
-  return convertFloored<ToXyz8<4>, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerRGBToXYZ_8u<4>, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiRGBToXYZ_16u_C3R)
 kaxStatus z5_kaxiRGBToXYZ_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep,
                                   kaxRoiSize roiSize) {
-  return convertFloored<Throughout<toXyz16>, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerRGBToXYZ_16, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiRGBToXYZ_16u_AC4R)
 kaxStatus z5_kaxiRGBToXYZ_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep,
                                    kaxRoiSize roiSize) {
-  return convertFloored<Throughout<toXyz16>, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerRGBToXYZ_16, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiRGBToXYZ_16s_C3R)
 kaxStatus z5_kaxiRGBToXYZ_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep,
                                   kaxRoiSize roiSize) {
-  return convertFloored<Throughout<toXyz16>, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerRGBToXYZ_16, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiRGBToXYZ_16s_AC4R)
 kaxStatus z5_kaxiRGBToXYZ_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep,
                                    kaxRoiSize roiSize) {
-  return convertFloored<Throughout<toXyz16>, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerRGBToXYZ_16, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiRGBToXYZ_32f_C3R)
 kaxStatus z5_kaxiRGBToXYZ_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep,
                                   kaxRoiSize roiSize) {
-  return convertFloored<Throughout<toXyz32>, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerRGBToXYZ_32f, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiRGBToXYZ_32f_AC4R)
 kaxStatus z5_kaxiRGBToXYZ_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep,
                                    kaxRoiSize roiSize) {
-  return convertFloored<Throughout<toXyz32>, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerRGBToXYZ_32f, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiXYZToRGB_8u_C3R)
 kaxStatus z5_kaxiXYZToRGB_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                  kaxRoiSize roiSize) {
-  return convertFloored<ToRgb8<8>, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerXYZToRGB_8u<8>, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiXYZToRGB_8u_AC4R)
 kaxStatus z5_kaxiXYZToRGB_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                   kaxRoiSize roiSize) {
-  return convertFloored<ToRgb8<4>, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerXYZToRGB_8u<4>, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiXYZToRGB_16u_C3R)
 kaxStatus z5_kaxiXYZToRGB_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep,
                                   kaxRoiSize roiSize) {
-  return convertFloored<Throughout<toRgb16>, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerXYZToRGB_16, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiXYZToRGB_16u_AC4R)
 kaxStatus z5_kaxiXYZToRGB_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep,
                                    kaxRoiSize roiSize) {
-  return convertFloored<Throughout<toRgb16>, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerXYZToRGB_16, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiXYZToRGB_16s_C3R)
 kaxStatus z5_kaxiXYZToRGB_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep,
                                   kaxRoiSize roiSize) {
-  return convertFloored<Throughout<toRgb16>, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerXYZToRGB_16, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiXYZToRGB_16s_AC4R)
 kaxStatus z5_kaxiXYZToRGB_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep,
                                    kaxRoiSize roiSize) {
-  return convertFloored<Throughout<toRgb16>, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerXYZToRGB_16, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiXYZToRGB_32f_C3R)
 kaxStatus z5_kaxiXYZToRGB_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep,
                                   kaxRoiSize roiSize) {
-  return convertFloored<Throughout<toRgb32>, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerXYZToRGB_32f, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiXYZToRGB_32f_AC4R)
 kaxStatus z5_kaxiXYZToRGB_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep,
                                    kaxRoiSize roiSize) {
-  return convertFloored<Throughout<toRgb32>, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerXYZToRGB_32f, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 }  // namespace kax::color_models

@@ -11,6 +11,7 @@ struct Wide {
 
   friend Wide operator+(Wide a, Wide b) { return {a.low + b.low, a.high + b.high}; }
   friend Wide operator+(Wide a, int32_t b) { return {a.low + b, a.high + b}; }
+  friend Wide operator-(Wide a, Wide b) { return {a.low - b.low, a.high - b.high}; }
   friend Wide operator-(int32_t a, Wide b) { return {a - b.low, a - b.high}; }
   friend Wide operator*(Wide a, int32_t b) { return {a.low * b, a.high * b}; }
   friend Wide operator>>(Wide a, int shift) { return {a.low >> shift, a.high >> shift}; }

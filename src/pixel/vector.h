@@ -300,6 +300,9 @@ inline F64x4 toDouble(F32x4 v) { return _mm256_cvtps_pd(v); }
 // NaN and values outside 32 bits give INT32_MIN. Rounding is in the caller's rounding mode.
 inline I32x8 roundToInt(F32x8 v) { return as<I32x8>(_mm256_cvtps_epi32(v)); }
 inline I32x8 truncateToInt(F32x8 v) { return as<I32x8>(_mm256_cvttps_epi32(v)); }
+inline I32x4 truncateToInt(F64x4 v) { return as<I32x4>(_mm256_cvttpd_epi32(v)); }
+
+inline F32x8 abs(F32x8 v) { return _mm256_andnot_ps(splat<F32x8>(-0.0f), v); }
 
 // To the nearest whole number, ties to even, whatever the caller's rounding mode.
 inline F32x8 roundToEven(F32x8 v) {

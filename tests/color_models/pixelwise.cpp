@@ -84,14 +84,16 @@ void expectStepChecks(const Operation& operation, kaxStatus withBadSize) {
 
 void expectFlooredSteps(const Operation& operation) {
   constexpr kaxRoiSize kSize{5, 3};
-  for (const size_t side : {0, 1}) {
-    Call expected(operation, kSize, Arrangement::kAligned);
-    Call actual(operation, kSize, Arrangement::kAligned);
-    const Image& image = (side == 0 ? actual.src : actual.dst)[0];
-    actual.badStep = {side, image.step() + sizeOf(image.type()) - 1};
-    expected.run();
-    actual.run();
-    EXPECT_EQ(actual.differenceFrom(expected), "") << operation.label();
+  for (const Arrangement arrangement : {Arrangement::kAligned, Arrangement::kBottomUp}) {
+    for (const size_t side : {0, 1}) {
+      Call expected(operation, kSize, arrangement);
+      Call actual(operation, kSize, arrangement);
+      const Image& image = (side == 0 ? actual.src : actual.dst)[0];
+      actual.badStep = {side, image.step() + sizeOf(image.type()) - 1};
+      expected.run();
+      actual.run();
+      EXPECT_EQ(actual.differenceFrom(expected), "") << operation.label();
+    }
   }
 }
 
