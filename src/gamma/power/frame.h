@@ -27,8 +27,11 @@ kaxStatus checkAndGuard(const float* pSrc, const float* pDst, int len, auto work
 
 namespace detail {
 
+constexpr int kVectors = 4;  // in one step of the walk
+using Arguments = std::array<F32x8, kVectors>;
+
 // Only its address matters.
-template <class Formula>
+template <class... Stages>
 inline constexpr int32_t kKernelIdentity = 0;
 
 template <class Handler>
@@ -39,13 +42,13 @@ struct SpecialLanes {
   const void* kernel;
   kaxStatus status = kaxStatusOk;
 
-  // Overwrites the stored results of a block, for each bit of `lanes`.
-  [[gnu::noinline]] void finish(int64_t first, F32x8 arguments, unsigned lanes) {
+  // Overwrites the stored results of a step, for each bit of `lanes`.
+  [[gnu::noinline]] void finish(int64_t first, Arguments arguments, uint64_t lanes) {
     for (; lanes != 0; lanes &= lanes - 1) {
       const int lane = std::countr_zero(lanes);
       const int index = static_cast<int>(first + lane);
-      const float argument = arguments[lane];
-      float result;
+      const float argument = arguments[lane / 8][lane % 8];
+      float result = 0;
       const kaxStatus code = handler(&argument, &result);
       storeValue(pDst + index, result);
       if (code == kaxStatusOk) continue;
@@ -55,37 +58,44 @@ struct SpecialLanes {
   }
 };
 
-template <class Handler, class Formula>
+auto applyStages(const Arguments& x, const auto& values, auto stage, auto... later) {
+  const auto next = arrayOf<kVectors>([&](int i) {
+    if constexpr (std::is_invocable_v<decltype(stage), decltype(values[i]), F32x8>) {
+      return stage(values[i], x[i]);
+    } else {
+      return stage(values[i]);
+    }
+  });
+  if constexpr (sizeof...(later) == 0) {
+    return next;
+  } else {
+    return applyStages(x, next, later...);
+  }
+}
+
+template <class Handler, class... Stages>
 [[gnu::noinline, gnu::flatten]] kaxStatus walk(const float* pSrc, float* pDst, int len,
-                                               Handler handler, Formula formula) {
-  SpecialLanes<Handler> special{pSrc, pDst, handler, &kKernelIdentity<Formula>};
-  forEachBlock<8>(0, len, [&](auto block) {
-    const F32x8 x = load(pSrc, block);
-    const Lanes lanes = formula(x);
-    store(pDst, block, lanes.results);
-    const unsigned unserved = ~laneBits(lanes.served) & ((1U << block.count) - 1);
-    if (unserved != 0) [[unlikely]]
-      special.finish(block.x, x, unserved);
+                                               Handler handler, Stages... stages) {
+  SpecialLanes<Handler> special{pSrc, pDst, handler, &kKernelIdentity<Stages...>};
+  forEachBlock<8 * kVectors>(0, len, [&](auto block) {
+    const Arguments x = loadVectors<F32x8>(pSrc, block);
+    const std::array<Lanes, kVectors> lanes = applyStages(x, x, stages...);
+    storeVectors(pDst, block, arrayOf<kVectors>([&](int i) { return lanes[i].results; }));
+    uint64_t unserved = ~uint64_t{0} >> (64 - block.count);
+    unroll<kVectors>([&](int i) { unserved &= ~(uint64_t{laneBits(lanes[i].served)} << 8 * i); });
+    if (unserved != 0) special.finish(block.x, x, unserved);
   });
   return special.status;
 }
 
 }  // namespace detail
 
-kaxStatus runKernel(const float* pSrc, float* pDst, int len, auto handler, auto formula) {
+// A long formula comes in stages. Each takes what the one before it returns, and may take x as a
+// second argument. A stage is applied to several vectors before the next begins, which gives the
+// processor independent work to overlap.
+kaxStatus runKernel(const float* pSrc, float* pDst, int len, auto handler, auto... stages) {
   return checkAndGuard(pSrc, pDst, len,
-                       [&] { return detail::walk(pSrc, pDst, len, handler, formula); });
-}
-
-// For a formula that serves every argument, and returns just the results.
-kaxStatus runKernel(const float* pSrc, float* pDst, int len, auto formula) {
-  const auto neverCalled = [](const float* pArg, float* pRes) {
-    *pRes = *pArg;
-    return kaxStatusOk;
-  };
-  return runKernel(pSrc, pDst, len, neverCalled, [=](F32x8 x) {
-    return Lanes{formula(x), ~I32x8{}};
-  });
+                       [&] { return detail::walk(pSrc, pDst, len, handler, stages...); });
 }
 
 }  // namespace kax::gamma

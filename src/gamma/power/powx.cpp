@@ -15,10 +15,11 @@ kaxStatus fillWithOne(const float* pSrc, float* pDst, int len) {
 
 // One factor is a copy, bit for bit.
 kaxStatus multiply(const float* pSrc, float* pDst, int len, int factors) {
-  return runKernel(pSrc, pDst, len, [=](F32x8 x) {
+  const auto noHandler = [](const float* /*pArg*/, float* /*pRes*/) { return kaxStatusOk; };
+  return runKernel(pSrc, pDst, len, noHandler, [=](F32x8 x) {
     F32x8 product = x;
     for (int i = 1; i < factors; ++i) product *= x;
-    return product;
+    return Lanes{product, ~I32x8{}};
   });
 }
 

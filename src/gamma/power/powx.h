@@ -14,15 +14,14 @@ kaxStatus vspowx_cout_rare(const float* pArg, const float* pExp, float* pRes);
 
 // Runs a general path. Its formula must serve no lane if y is infinite or NaN; it need not look
 // whether x is a base that it can take.
-kaxStatus runPowerKernel(const float* pSrc, float* pDst, int len, float y, auto formula) {
-  constexpr float kLastBase = floatOf(bitsOf(kMaxFloat) - 1);
-  return runKernel(
-      pSrc, pDst, len,
-      [y](const float* pArg, float* pRes) { return vspowx_cout_rare(pArg, &y, pRes); },
-      [=](F32x8 x) {
-        const Lanes lanes = formula(x);
-        return Lanes{lanes.results, lanes.served & within(x, kMinNormal, kLastBase)};
-      });
+kaxStatus runPowerKernel(const float* pSrc, float* pDst, int len, float y, auto... stages) {
+  const auto handler = [y](const float* pArg, float* pRes) {
+    return vspowx_cout_rare(pArg, &y, pRes);
+  };
+  return runKernel(pSrc, pDst, len, handler, stages..., [](Lanes lanes, F32x8 x) {
+    constexpr float kLastBase = floatOf(bitsOf(kMaxFloat) - 1);
+    return Lanes{lanes.results, lanes.served & within(x, kMinNormal, kLastBase)};
+  });
 }
 
 // The product of kLn2High and an exponent is exact.

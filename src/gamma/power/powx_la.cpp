@@ -26,10 +26,14 @@ constexpr auto kLogTable = [] {
 // 2^12 + 1, for cutting a float into halves whose products are exact.
 constexpr float kSplitter = 4097;
 
-Split logarithm(F32x8 x) {
+constexpr auto findRow = [](F32x8 x) {
+  return lookUp(kLogTable, truncateToInt(significandOf(x) * 64 - 63.5F));
+};
+
+constexpr auto logarithm = [](const std::array<F32x8, 3>& row, F32x8 x) {
+  const auto& [logHigh, logLow, c] = row;
   const F32x8 m = significandOf(x);
   const F32x8 e = exponentOf(x);
-  const auto [logHigh, logLow, c] = lookUp(kLogTable, truncateToInt(m * 64 - 63.5F));
   const TableRow ln2 = kLogTable[64];
 
   // r = m c - 1, in an exact part and a rest.
@@ -43,34 +47,46 @@ Split logarithm(F32x8 x) {
   const I32x8 nearOne = (x > 0.9921875F) & (x < 1.015625F);
   const F32x8 restIfNear = as<F32x8>(nearOne & as<I32x8>(rLow));
   const F32x8 restIfFar = as<F32x8>(~nearOne & as<I32x8>(rLow));
-  const F32x8 high = ((rHigh + logHigh) + e * ln2[0]) + restIfNear;
-  const F32x8 low = (series + (e * ln2[1] + logLow)) + restIfFar;
+  return Split{((rHigh + logHigh) + e * ln2[0]) + restIfNear,
+               (series + (e * ln2[1] + logLow)) + restIfFar};
+};
 
-  const F32x8 sum = low + high;
+Split multiply(Split log, float y) {
+  const float yScaled = kSplitter * y;
+  const float yHigh = yScaled - (yScaled - y);
+  const float yLow = y - yHigh;
+  const F32x8 sum = log.low + log.high;
   const F32x8 scaled = sum * kSplitter;
-  const F32x8 head = (scaled + sum) - scaled;
-  return {head, low + (high - head)};
+  const F32x8 high = (scaled + sum) - scaled;
+  const F32x8 low = log.low + (log.high - high);
+  return {high * yHigh, (high * yLow + low * yLow) + low * yHigh};
 }
 
-Lanes exponential(Split w) {
+// exp(w) = scale * exp(s)
+struct Reduced {
+  F32x8 scale, s;
+  I32x8 inRange;
+};
+
+constexpr auto reduce = [](Split w) {
   constexpr float kLimit = 64.810546875F;
   const F32x8 n = nearestInteger(w.high * kLog2E);
-  const F32x8 s = ((w.high - n * kLn2High) - n * kLn2Low) + w.low;
+  return Reduced{twoToThe(n), ((w.high - n * kLn2High) - n * kLn2Low) + w.low,
+                 magnitudeOf(w.high) <= kLimit};
+};
+
+constexpr auto exponential = [](const Reduced& w) {
   const F32x8 p =
-      polynomial(s, 1.0F, 0.999999881F, 0.49999392F, 0.166674316F, 0.0418735221F, 0.00829171948F);
-  return {p * twoToThe(n), magnitudeOf(w.high) <= kLimit};
-}
+      polynomial(w.s, 1.0F, 0.999999881F, 0.49999392F, 0.166674316F, 0.0418735221F, 0.00829171948F);
+  return Lanes{p * w.scale, w.inRange};
+};
 
 }  // namespace
 
 kaxStatus generalPowerLA(const float* pSrc, float* pDst, int len, float y) {
-  return runPowerKernel(pSrc, pDst, len, y, [y](F32x8 x) {
-    const float scaled = kSplitter * y;
-    const float yHigh = scaled - (scaled - y);
-    const float yLow = y - yHigh;
-    const Split log = logarithm(x);
-    return exponential({log.high * yHigh, (log.high * yLow + log.low * yLow) + log.low * yHigh});
-  });
+  return runPowerKernel(
+      pSrc, pDst, len, y, findRow, logarithm, [y](Split log) { return multiply(log, y); }, reduce,
+      exponential);
 }
 
 }  // namespace kax::gamma
