@@ -28,6 +28,8 @@ inline F32x8 magnitudeOf(F32x8 x) { return keepBits(x, 0x7FFFFFFF); }
 // A mask. Both ends are included, and NaN is never within.
 inline I32x8 within(F32x8 x, float low, float high) { return (x >= low) & (x <= high); }
 
+inline I32x8 isNormal(F32x8 x) { return within(magnitudeOf(x), kMinNormal, kMaxFloat); }
+
 // For normal x, |x| = significand * 2^exponent. For any x, 1 <= significand < 2 and the exponent is
 // an integer in -127..128.
 inline F32x8 significandOf(F32x8 x) { return setBits(keepBits(x, 0x007FFFFF), bitsOf(1)); }

@@ -23,4 +23,14 @@ kaxStatus own_kaxs_sInv_Z5LAynn(const float* pSrc, float* pDst, int len) {
   });
 }
 
+kaxStatus own_kaxs_sInv_Z5HAynn(const float* pSrc, float* pDst, int len) {
+  return runKernel(pSrc, pDst, len, divide, [](F32x8 x) { return Lanes{1 / x, x != 0}; });
+}
+
+kaxStatus own_kaxs_sInv_Z5EPnnn(const float* pSrc, float* pDst, int len) {
+  return runKernel(pSrc, pDst, len, divide, [](F32x8 x) {
+    return Lanes{reciprocalEstimate(x), hasEstimate(x)};
+  });
+}
+
 }  // namespace kax::gamma

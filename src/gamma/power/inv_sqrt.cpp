@@ -24,4 +24,18 @@ kaxStatus own_kaxs_sInvSqrt_Z5LAynn(const float* pSrc, float* pDst, int len) {
   });
 }
 
+kaxStatus own_kaxs_sInvSqrt_Z5HAynn(const float* pSrc, float* pDst, int len) {
+  return runKernel(pSrc, pDst, len, vsinvsqrt_cout_rare, [](F32x8 x) {
+    // Cut to 8 fraction bits, so that its square is exact.
+    const F32x8 r = keepBits(reciprocalSqrtEstimate(x), 0xFFFF8000);
+    const F32x8 error = x * (r * r) - 1;
+    return Lanes{r + r * (error * polynomial(error, -0.5F, 0.375F, -0.3125F)),
+                 within(x, kMinNormal, kMaxFloat)};
+  });
+}
+
+kaxStatus own_kaxs_sInvSqrt_Z5EPnnn(const float* pSrc, float* pDst, int len) {
+  return own_kaxs_sInvSqrt_Z5LAynn(pSrc, pDst, len);
+}
+
 }  // namespace kax::gamma

@@ -43,4 +43,25 @@ kaxStatus own_kaxs_sPow3o2_Z5LAynn(const float* pSrc, float* pDst, int len) {
   });
 }
 
+kaxStatus own_kaxs_sPow3o2_Z5HAynn(const float* pSrc, float* pDst, int len) {
+  return runKernel(pSrc, pDst, len, finishPow3o2, [](F32x8 x) {
+    // Products of 12-bit halves are exact.
+    constexpr uint32_t kHighBits = 0xFFFFF000;
+    const auto [root, slope] = RefinedRoot(x);
+    const F32x8 rootHigh = keepBits(root, kHighBits);
+    const F32x8 rootLow = root - rootHigh;
+    const F32x8 xHigh = keepBits(x, kHighBits);
+    const F32x8 xLow = x - xHigh;
+    const F32x8 residual = ((x - rootHigh * rootHigh) - rootHigh * rootLow) - root * rootLow;
+    return Lanes{((residual * (x * slope) + root * xLow) + xHigh * rootLow) + rootHigh * xHigh,
+                 within(x, kLow, kHigh)};
+  });
+}
+
+kaxStatus own_kaxs_sPow3o2_Z5EPnnn(const float* pSrc, float* pDst, int len) {
+  return runKernel(pSrc, pDst, len, finishPow3o2, [](F32x8 x) {
+    return Lanes{x * (x * reciprocalSqrtEstimate(x)), (x >= kLow) & (x < kHigh)};
+  });
+}
+
 }  // namespace kax::gamma

@@ -2,6 +2,7 @@
 #include "gamma/power/powx.h"
 
 #include <cmath>
+#include <span>
 
 namespace kax::gamma {
 namespace {
@@ -23,20 +24,19 @@ kaxStatus multiply(const float* pSrc, float* pDst, int len, int factors) {
   });
 }
 
-// Exponents are compared by their bits: the caller's settings still hold, under which a subnormal
-// may equal 0 and a NaN may trap.
 struct Shortcut {
   float exponent;
   Kernel* kernel;
 };
 
-template <size_t kRoots>
 struct Flavour {
   int firstInteger, lastInteger;  // the exponents that are done by multiplication
   Kernel* reciprocal;
-  std::array<Shortcut, kRoots> roots;
+  std::span<const Shortcut> roots;
   PowerKernel* general;
 
+  // Exponents are compared by their bits: the caller's settings still hold, under which a subnormal
+  // may equal 0 and a NaN may trap.
   kaxStatus operator()(const float* pSrc, float* pDst, int len, float y) const {
     if (bitsOf(std::abs(y)) == 0) return fillWithOne(pSrc, pDst, len);
     for (int n = firstInteger; n <= lastInteger; ++n) {
@@ -52,13 +52,21 @@ struct Flavour {
   }
 };
 
-constexpr Flavour<3> kLA{-4,
-                         9,
-                         own_kaxs_sInv_Z5LAynn,
-                         {{{0.5F, own_kaxs_sSqrt_Z5LAynn},
-                           {-0.5F, own_kaxs_sInvSqrt_Z5LAynn},
-                           {1.5F, own_kaxs_sPow3o2_Z5LAynn}}},
-                         generalPowerLA};
+constexpr Shortcut kRootsLA[]{{0.5F, own_kaxs_sSqrt_Z5LAynn},
+                              {-0.5F, own_kaxs_sInvSqrt_Z5LAynn},
+                              {1.5F, own_kaxs_sPow3o2_Z5LAynn}};
+constexpr Flavour kLA{-4, 9, own_kaxs_sInv_Z5LAynn, kRootsLA, generalPowerLA};
+
+constexpr Shortcut kRootsHA[]{{0.5F, own_kaxs_sSqrt_Z5HAynn},
+                              {-0.5F, own_kaxs_sInvSqrt_Z5HAynn},
+                              {1.5F, own_kaxs_sPow3o2_Z5HAynn}};
+constexpr Flavour kHA{-1, 2, own_kaxs_sInv_Z5HAynn, kRootsHA, generalPowerHA};
+
+constexpr Shortcut kRootsEP[]{
+    {0.5F, own_kaxs_sSqrt_Z5EPnnn},         {-0.5F, own_kaxs_sInvSqrt_Z5EPnnn},
+    {1.5F, own_kaxs_sPow3o2_Z5EPnnn},       {1.0F / 3, own_kaxs_sCbrt_Z5EPnnn},
+    {-1.0F / 3, own_kaxs_sInvCbrt_Z5EPnnn}, {2.0F / 3, own_kaxs_sPow2o3_Z5EPnnn}};
+constexpr Flavour kEP{-4, 9, own_kaxs_sInv_Z5EPnnn, kRootsEP, generalPowerEP};
 
 }  // namespace
 
@@ -66,8 +74,16 @@ kaxStatus own_kaxs_sPowx_Z5LAynn(const float* pSrc, float* pDst, int len, float 
   return kLA(pSrc, pDst, len, y);
 }
 
+kaxStatus own_kaxs_sPowx_Z5HAynn(const float* pSrc, float* pDst, int len, float y) {
+  return kHA(pSrc, pDst, len, y);
+}
+
+kaxStatus own_kaxs_sPowx_Z5EPnnn(const float* pSrc, float* pDst, int len, float y) {
+  return kEP(pSrc, pDst, len, y);
+}
+
 kaxStatus z5_kaxsPowx_32f_A21(const float* pSrc, float* pDst, int len, float y) {
-  return own_kaxs_sPowx_Z5LAynn(pSrc, pDst, len, y);
+  return own_kaxs_sPowx_Z5_ttab[0](pSrc, pDst, len, y);
 }
 
 kaxStatus vspowx_cout_rare(const float* pArg, const float* pExp, float* pRes) {

@@ -8,7 +8,7 @@
 namespace kax::gamma {
 
 // The general paths, for the exponents that have no kernel of their own.
-PowerKernel generalPowerLA;
+PowerKernel generalPowerLA, generalPowerHA, generalPowerEP;
 
 kaxStatus vspowx_cout_rare(const float* pArg, const float* pExp, float* pRes);
 

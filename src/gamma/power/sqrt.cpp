@@ -4,6 +4,7 @@
 #include "gamma/power/float_parts.h"
 #include "gamma/power/frame.h"
 #include "gamma/power/kernels.h"
+#include "gamma/power/refined_root.h"
 
 namespace kax::gamma {
 namespace {
@@ -12,6 +13,8 @@ kaxStatus vssqrt_cout_rare(const float* pArg, float* pRes) {
   *pRes = std::sqrt(*pArg);
   return *pArg < 0 ? kaxStatusOutOfDomainWarning : kaxStatusOk;
 }
+
+I32x8 isOrdinary(F32x8 x) { return within(x, kMinNormal, floatOf(0x7F7FF000)); }
 
 }  // namespace
 
@@ -22,6 +25,19 @@ kaxStatus own_kaxs_sSqrt_Z5LAynn(const float* pSrc, float* pDst, int len) {
     const F32x8 r = reciprocalSqrtEstimate(x);
     const F32x8 s = x * r;
     return Lanes{s + (r * 0.5F) * (x - s * s), within(x, kMinNormal, kLimit)};
+  });
+}
+
+kaxStatus own_kaxs_sSqrt_Z5HAynn(const float* pSrc, float* pDst, int len) {
+  return runKernel(pSrc, pDst, len, vssqrt_cout_rare, [](F32x8 x) {
+    const auto [root, slope] = RefinedRoot(x);
+    return Lanes{root + slope * (x - root * root), isOrdinary(x)};
+  });
+}
+
+kaxStatus own_kaxs_sSqrt_Z5EPnnn(const float* pSrc, float* pDst, int len) {
+  return runKernel(pSrc, pDst, len, vssqrt_cout_rare, [](F32x8 x) {
+    return Lanes{x * reciprocalSqrtEstimate(x), isOrdinary(x)};
   });
 }
 

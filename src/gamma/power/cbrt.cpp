@@ -1,0 +1,49 @@
+// x^(1/3) and x^(-1/3), with the sign of x
+#include <cmath>
+
+#include "gamma/power/expansion.h"
+#include "gamma/power/frame.h"
+#include "gamma/power/kernels.h"
+
+namespace kax::gamma {
+namespace {
+
+template <int kPower>
+using CubeRoot = Expansion<kPower, 3, Rounding::kTowardZero>;
+
+template <int kPower>
+constexpr auto firstOrder = [](F32x8 x) {
+  const CubeRoot<kPower> e(x);
+  const F32x8 centre = e.scale * e.high;
+  const F32x8 magnitude = centre + (e.r * centre) * (kPower / 3.0F);
+  return Lanes{as<F32x8>(as<I32x8>(magnitude) | (as<I32x8>(x) & INT32_MIN)), isNormal(x)};
+};
+
+float subnormalCubeRoot(float x) {
+  const CubeRoot<1> e(splat<F32x8>(x * 0x1p126F));
+  const F32x8 series = polynomial(e.r, 1.0F / 3, -1.0F / 9, 5.0F / 81, -10.0F / 243);
+  return std::copysign(((e.high + (series * (e.high * e.r) + e.low)) * e.scale)[0] * 0x1p-42F, x);
+}
+
+kaxStatus vscbrt_cout_rare(const float* pArg, float* pRes) {
+  const float x = *pArg;
+  *pRes = std::fpclassify(x) == FP_SUBNORMAL ? subnormalCubeRoot(x) : x + x;
+  return kaxStatusOk;
+}
+
+kaxStatus vsinvcbrt_cout_rare(const float* pArg, float* pRes) {
+  *pRes = static_cast<float>(1 / std::cbrt(double{*pArg}));
+  return *pArg == 0 ? kaxStatusPoleWarning : kaxStatusOk;
+}
+
+}  // namespace
+
+kaxStatus own_kaxs_sCbrt_Z5EPnnn(const float* pSrc, float* pDst, int len) {
+  return runKernel(pSrc, pDst, len, vscbrt_cout_rare, firstOrder<1>);
+}
+
+kaxStatus own_kaxs_sInvCbrt_Z5EPnnn(const float* pSrc, float* pDst, int len) {
+  return runKernel(pSrc, pDst, len, vsinvcbrt_cout_rare, firstOrder<-1>);
+}
+
+}  // namespace kax::gamma

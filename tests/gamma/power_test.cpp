@@ -1,0 +1,376 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <set>
+
+#include "frame/float_environment.h"
+#include "gamma/power/error_hook.h"
+#include "gamma/power/float_parts.h"
+#include "gamma/power/kernels.h"
+#include "gamma/reference.h"
+#include "support/image.h"
+
+namespace kax::gamma {
+namespace {
+
+std::function<ErrorHook> listener;
+
+}  // namespace
+
+void own_kaxs_sError(kaxStatus code, int index, const void* pSrc1, const void* pSrc2, void* pDst1,
+                     void* pDst2, const void* kernel) {
+  if (listener) listener(code, index, pSrc1, pSrc2, pDst1, pDst2, kernel);
+}
+
+namespace {
+
+using Floats = std::vector<float>;
+using Function = std::function<Kernel>;
+
+constexpr kaxStatus kPole = kaxStatusPoleWarning;
+constexpr kaxStatus kDomain = kaxStatusOutOfDomainWarning;
+constexpr float kInf = INFINITY;
+constexpr float kSignalling = floatOf(0x7FA00001);
+constexpr float kQuieted = floatOf(0x7FE00001);
+constexpr auto kLA = own_kaxs_sPowx_Z5LAynn;
+constexpr auto kHA = own_kaxs_sPowx_Z5HAynn;
+constexpr auto kEP = own_kaxs_sPowx_Z5EPnnn;
+
+Function power(PowerKernel* kernel, float y) {
+  return [=](const float* pSrc, float* pDst, int len) { return kernel(pSrc, pDst, len, y); };
+}
+
+// The bits of the results, then the status.
+std::vector<uint32_t> outcome(const Function& function, Floats values) {
+  const kaxStatus status = function(values.data(), values.data(), static_cast<int>(values.size()));
+  std::vector<uint32_t> all;
+  for (const float value : values) all.push_back(bitsOf(value));
+  all.push_back(status);
+  return all;
+}
+
+// Every exponent, subnormals included, and the floats on either side of 1.
+const Floats& positiveFloats() {
+  static const Floats floats = [] {
+    Floats all;
+    for (uint32_t bits = 1; bits < bitsOf(kInf); bits += 16411) all.push_back(floatOf(bits));
+    for (uint32_t bits = 0x3F7D0000; bits < 0x3F830000; bits += 64) all.push_back(floatOf(bits));
+    all.push_back(kMaxFloat);
+    return all;
+  }();
+  return floats;
+}
+
+// Something of every kind, over more than two steps of the walk.
+Floats mixture() {
+  Floats all{0, -0.0F, kInf, -kInf, kQuieted, kSignalling, 1e-40F, -1e-40F, -2, 0x1p127F, 1e-30F};
+  for (int i = 1; i <= 60; ++i)
+    all.insert(all.begin() + i * 7 % all.size(), 0.37F * static_cast<float>(i));
+  return all;
+}
+
+struct Case {
+  const char* name;
+  PowerKernel* flavour;
+  float y;
+  Kernel* kernel;  // to which the flavour hands y, if any
+  double ulps;
+  double exponent = y;
+};
+
+// An estimate is within 1.5 * 2^-12.
+constexpr double kEstimateUlps = 6145;
+
+const Case kCases[]{
+    {"Inv LA", kLA, -1, own_kaxs_sInv_Z5LAynn, 4},
+    {"Inv HA", kHA, -1, own_kaxs_sInv_Z5HAynn, 0.5},
+    {"Inv EP", kEP, -1, own_kaxs_sInv_Z5EPnnn, kEstimateUlps},
+    {"Sqrt LA", kLA, 0.5F, own_kaxs_sSqrt_Z5LAynn, 4},
+    {"Sqrt HA", kHA, 0.5F, own_kaxs_sSqrt_Z5HAynn, 1},
+    {"Sqrt EP", kEP, 0.5F, own_kaxs_sSqrt_Z5EPnnn, kEstimateUlps},
+    {"InvSqrt LA", kLA, -0.5F, own_kaxs_sInvSqrt_Z5LAynn, 5},
+    {"InvSqrt HA", kHA, -0.5F, own_kaxs_sInvSqrt_Z5HAynn, 1.1},
+    {"InvSqrt EP", kEP, -0.5F, own_kaxs_sInvSqrt_Z5EPnnn, 5},
+    {"Pow3o2 LA", kLA, 1.5F, own_kaxs_sPow3o2_Z5LAynn, 5},
+    {"Pow3o2 HA", kHA, 1.5F, own_kaxs_sPow3o2_Z5HAynn, 1.5},  // its low parts underflow near 2^-83
+    {"Pow3o2 EP", kEP, 1.5F, own_kaxs_sPow3o2_Z5EPnnn, kEstimateUlps + 1},
+    {"Cbrt EP", kEP, 1.0F / 3, own_kaxs_sCbrt_Z5EPnnn, 512, 1.0 / 3},
+    {"InvCbrt EP", kEP, -1.0F / 3, own_kaxs_sInvCbrt_Z5EPnnn, 1024, -1.0 / 3},
+    {"Pow2o3 EP", kEP, 2.0F / 3, own_kaxs_sPow2o3_Z5EPnnn, 1024, 2.0 / 3},
+    {"LA 0", kLA, 0, nullptr, 0},
+    {"HA 1", kHA, 1, nullptr, 0},
+    {"HA 2", kHA, 2, nullptr, 0.5},
+    {"EP 9", kEP, 9, nullptr, 8},
+    {"LA 0.45", kLA, 0.45F, nullptr, 7},
+    {"LA 2.22", kLA, 2.2222223F, nullptr, 7},
+    {"LA -0.7", kLA, -0.7F, nullptr, 7},
+    {"LA 100", kLA, 100, nullptr, 7},
+    {"HA 0.45", kHA, 0.45F, nullptr, 1},
+    {"HA -2", kHA, -2, nullptr, 1},
+    {"HA 100", kHA, 100, nullptr, 1},
+    {"EP 0.45", kEP, 0.45F, nullptr, 4096},
+    {"EP -2.5", kEP, -2.5F, nullptr, 4096},
+};
+
+double ulpsOff(float actual, double exact) {
+  if (exact > kMaxFloat) return actual >= kMaxFloat ? 0 : INFINITY;
+  const double ulp = std::ldexp(1, std::max(std::ilogb(exact), -126) - 23);
+  return std::isnan(actual) ? INFINITY : std::abs(actual - exact) / ulp;
+}
+
+TEST(Power, AccurateOverAllExponents) {
+  const Floats& x = positiveFloats();
+  for (const Case& c : kCases) {
+    const auto results = outcome(power(c.flavour, c.y), x);
+    EXPECT_EQ(results.back(), 0U) << c.name;
+    std::pair<double, float> worst;
+    for (size_t i = 0; i < x.size(); ++i) {
+      worst =
+          std::max(worst, {ulpsOff(floatOf(results[i]), std::pow(double{x[i]}, c.exponent)), x[i]});
+    }
+    EXPECT_LE(worst.first, c.ulps) << c.name << " of " << worst.second;
+  }
+}
+
+TEST(Power, EntryFollowsTheSequenceOfLA) {
+  const Floats& x = positiveFloats();
+  for (const float y : {0.45F, 2.2222223F, -0.7F, 10.0F, -5.0F, 1.0F / 3, 1000.5F}) {
+    const auto results = outcome(power(z5_kaxsPowx_32f_A21, y), x);
+    for (size_t i = 0; i < x.size(); ++i) {
+      ASSERT_EQ(results[i], bitsOf(test::gamma::powerLA(x[i], y))) << x[i] << " ^ " << y;
+    }
+  }
+}
+
+TEST(Power, ExponentsAreHandedToTheirKernels) {
+  for (const Case& c : kCases) {
+    if (c.kernel == nullptr) continue;
+    EXPECT_EQ(outcome(power(c.flavour, c.y), mixture()), outcome(c.kernel, mixture())) << c.name;
+  }
+  for (const auto& [flavour, reciprocal] :
+       {std::pair{kLA, &own_kaxs_sInv_Z5LAynn}, {kEP, &own_kaxs_sInv_Z5EPnnn}}) {
+    const Floats x = mixture();
+    Floats product = x;
+    for (float n = 2; n <= 9; ++n) {
+      std::ranges::transform(product, x, product.begin(), std::multiplies{});
+      EXPECT_EQ(outcome(power(flavour, n), x), outcome(power(flavour, 1), product)) << n;
+      if (n <= 4) {
+        EXPECT_EQ(outcome(power(flavour, -n), x), outcome(reciprocal, product)) << n;
+      }
+    }
+  }
+}
+
+struct Known {
+  float x, y, result;
+  kaxStatus status = kaxStatusOk;
+};
+
+void expectKnown(std::initializer_list<PowerKernel*> flavours,
+                 std::initializer_list<Known> values) {
+  for (PowerKernel* flavour : flavours) {
+    for (const Known& k : values) {
+      float result = 0;
+      EXPECT_EQ(flavour(&k.x, &result, 1, k.y), k.status) << k.x << " ^ " << k.y;
+      EXPECT_EQ(bitsOf(result), bitsOf(k.result)) << k.x << " ^ " << k.y << " gave " << result;
+    }
+  }
+}
+
+TEST(Power, KnownValues) {
+  constexpr float kThird = 1.0F / 3;
+  constexpr float kLastSubnormal = floatOf(0x007FFFFF);
+  expectKnown({kLA}, {{2, 0.45F, floatOf(0x3FAEDA69)},
+                      {0.5F, 0.45F, floatOf(0x3F3B672A)},
+                      {0.995F, 0.45F, floatOf(0x3F7F6C57)},
+                      {1e-10F, 0.45F, floatOf(0x3804A2B5)},
+                      {0.25F, 2.2222223F, floatOf(0x3D3C2042)},
+                      {1.01F, 2.2222223F, floatOf(0x3F82DCA1)},
+                      {3, -0.7F, floatOf(0x3EED4B08)}});
+  expectKnown({kHA},
+              {{0.5F, 2.2222223F, 0.21431097F}, {3, -1, kThird}, {-0.0F, -3, -kInf, kDomain}});
+  expectKnown({kLA, kEP}, {{-0.0F, -3, -kInf, kPole}, {1e-30F, -2, kInf, kPole}, {1e30F, -2, 0}});
+  expectKnown({kEP}, {{2, 0.45F, floatOf(0x3FAED869)},
+                      {10, 0.45F, floatOf(0x40345A13)},
+                      {0.5F, 2.2222223F, floatOf(0x3E5B77B6)},
+                      {1, kThird, 1.0000267F},
+                      {-8, kThird, -2.00005341F},
+                      {27, kThird, 3.00002813F},
+                      {0.75F, kThird, 0.908571124F},
+                      {-0x1p-149F, kThird, -1.11903471e-15F},
+                      {kLastSubnormal, kThird, 2.27373662e-13F},
+                      {-0.0F, kThird, -0.0F},
+                      {-kInf, kThird, -kInf},
+                      {-8, floatOf(0x3EAAAAAA), kInvalid, kDomain},
+                      {-8, -kThird, -0.499973506F},
+                      {27, -kThird, 0.333327055F},
+                      {2, -kThird, 0.793658495F},
+                      {0x1p-149F, -kThird, 8.93627337e14F},
+                      {-kLastSubnormal, -kThird, -0x1p42F},
+                      {-0.0F, -kThird, -kInf, kPole},
+                      {-kInf, -kThird, -0.0F},
+                      {-8, 2 * kThird, 4.00020599F},
+                      {27, 2 * kThird, 8.99983692F},
+                      {2, 2 * kThird, 1.58748281F},
+                      {0.5F, 2 * kThird, 0.629992962F},
+                      {-0x1p-149F, 2 * kThird, 1.25223862e-30F},
+                      {kLastSubnormal, 2 * kThird, 5.16987852e-26F},
+                      {-0.0F, 2 * kThird, 0},
+                      {-kInf, 2 * kThird, kInf},
+                      {0x1p84F, 1.5F, 0x1p126F}});
+}
+
+TEST(Power, SpecialValuesOfRoots) {
+  expectKnown({kLA, kHA, kEP}, {{-0.0F, -1, -kInf, kPole},
+                                {-kInf, -1, -0.0F},
+                                {1e-39F, -1, kInf},
+                                {-0x1p127F, -1, -0x1p-127F},
+                                {kSignalling, -1, kQuieted},
+                                {-0.0F, 0.5F, -0.0F},
+                                {kInf, 0.5F, kInf},
+                                {-1e-40F, 0.5F, kInvalid, kDomain},
+                                {-kInf, 0.5F, kInvalid, kDomain},
+                                {kSignalling, 0.5F, kQuieted},
+                                {0x1p-149F, 0.5F, floatOf(0x1A3504F3)},
+                                {kMaxFloat, 0.5F, floatOf(0x5F7FFFFF)},
+                                {-0.0F, -0.5F, -kInf, kPole},
+                                {kInf, -0.5F, 0},
+                                {-1, -0.5F, kInvalid, kDomain},
+                                {-kInf, -0.5F, kInvalid, kDomain},
+                                {kSignalling, -0.5F, kQuieted},
+                                {0x1p-149F, -0.5F, floatOf(0x64B504F3)},
+                                {floatOf(0x007FFFFF), -0.5F, floatOf(0x5F000001)},
+                                {-0.0F, 1.5F, 0},
+                                {kInf, 1.5F, kInf},
+                                {-1e-40F, 1.5F, kInvalid, kDomain},
+                                {-kInf, 1.5F, kInvalid, kDomain},
+                                {kSignalling, 1.5F, kSignalling},
+                                {0x1p-102F, 1.5F, 0},
+                                {0x1p-90F, 1.5F, 0x1p-135F},
+                                {0x1p85F, 1.5F, 2.40615965e38F},
+                                {4.8e25F, 1.5F, 3.32553755e38F},
+                                {floatOf(0x6A214518), 1.5F, kInf}});
+}
+
+TEST(Power, SpecialValuesOfPowers) {
+  expectKnown({kLA, kHA, kEP}, {{NAN, -0.0F, 1},
+                                {kSignalling, 1, kSignalling},
+                                {1e20F, 2, kInf},
+                                {-2, 3, -8},
+                                {1, 0.45F, 1},
+                                {1, NAN, 1},
+                                {2, kSignalling, kQuieted},
+                                {kSignalling, NAN, kQuieted},
+                                {0, 0.45F, 0},
+                                {-0.0F, 10, 0},
+                                {-0.0F, 11, -0.0F},
+                                {0, -2.5F, kInf, kDomain},
+                                {-0.0F, -5, -kInf, kDomain},
+                                {0, -kInf, kInf, kDomain},
+                                {-1, kInf, 1},
+                                {2, kInf, kInf},
+                                {0.5F, kInf, 0},
+                                {-0.5F, -kInf, kInf},
+                                {-kInf, 11, -kInf},
+                                {-kInf, -5, -0.0F},
+                                {-kInf, 0.45F, kInf},
+                                {-2, 0.45F, kInvalid, kDomain},
+                                {-2, 10, 1024},
+                                {-2, 11, -2048},
+                                {-1, 1e30F, 1},
+                                {2, 127, 0x1p127F},
+                                {2, 200, kInf},
+                                {2, -200, 0},
+                                {kMaxFloat, 0.45F, floatOf(0x5C4202F2)},
+                                {0x1p-149F, 0.45F, 6.545447e-21F}});
+}
+
+// With an estimate that is as high as it may be, the vector formula would overflow here.
+TEST(Power, SquareRootLAOfTheLargestFloatsIsExact) {
+  Floats x;
+  for (uint32_t bits = 0x7F7FC001; bits <= bitsOf(kMaxFloat); ++bits) x.push_back(floatOf(bits));
+  const auto results = outcome(own_kaxs_sSqrt_Z5LAynn, x);
+  for (size_t i = 0; i < x.size(); ++i) ASSERT_EQ(floatOf(results[i]), std::sqrt(x[i])) << i;
+}
+
+TEST(PowerFrame, ChecksLengthThenPointers) {
+  for (const Case& c : kCases) {
+    float value = 7;
+    EXPECT_EQ(c.flavour(nullptr, nullptr, 0, c.y), kaxStatusBadSize) << c.name;
+    EXPECT_EQ(c.flavour(&value, &value, -1, c.y), kaxStatusBadSize) << c.name;
+    EXPECT_EQ(c.flavour(nullptr, &value, 1, c.y), kaxStatusNullPointer) << c.name;
+    EXPECT_EQ(c.flavour(&value, nullptr, 1, c.y), kaxStatusNullPointer) << c.name;
+    EXPECT_EQ(value, 7) << c.name;
+  }
+}
+
+TEST(PowerFrame, AnyLengthAndAlignmentBetweenUnreadablePages) {
+  const Floats x = mixture();
+  for (int len = 1; len <= static_cast<int>(x.size()); ++len) {
+    const int bytes = 4 * len;
+    test::Image src(test::Type::k32f, len, 1, {bytes, true, len % 3});
+    test::Image dst(test::Type::k32f, len, 1, {bytes, len % 2 == 0, len % 5});
+    std::memcpy(src.row(0), x.data(), bytes);
+    for (const Case& c : kCases) {
+      c.flavour(src.row<float>(0), dst.row<float>(0), len, c.y);
+      ASSERT_EQ(std::memcmp(dst.row(0), outcome(power(c.flavour, c.y), x).data(), bytes), 0)
+          << c.name << ", " << len;
+      ASSERT_TRUE(dst.paddingIntact()) << c.name << ", " << len;
+    }
+  }
+}
+
+TEST(PowerFrame, HookHearsOfEachWarningAndTheLastIsReturned) {
+  Floats x(45, 4), results(45);
+  x[3] = x[40] = 0;
+  x[9] = -1;
+  x[10] = kInf;
+  std::vector<std::pair<kaxStatus, int>> heard;
+  std::set<const void*> kernels;
+  listener = [&](kaxStatus code, int index, const void* pSrc1, const void* pSrc2, void* pDst1,
+                 void* pDst2, const void* kernel) {
+    EXPECT_TRUE(pSrc1 == x.data() && pSrc2 == pSrc1 && pDst1 == results.data() && pDst2 == pDst1);
+    EXPECT_EQ(bitsOf(results[index]), bitsOf(code == kPole ? kInf : kInvalid));
+    results[index] = 99;
+    heard.emplace_back(code, index);
+    kernels.insert(kernel);
+  };
+  EXPECT_EQ(own_kaxs_sInvSqrt_Z5LAynn(x.data(), results.data(), 45), kPole);
+  EXPECT_EQ(own_kaxs_sInvSqrt_Z5HAynn(x.data(), results.data(), 40), kDomain);
+  listener = nullptr;
+  EXPECT_EQ(heard,
+            (decltype(heard){{kPole, 3}, {kDomain, 9}, {kPole, 40}, {kPole, 3}, {kDomain, 9}}));
+  EXPECT_EQ(kernels.size(), 2U);
+  EXPECT_EQ(results[9], 99);
+}
+
+TEST(PowerFrame, CallersSettingsAreIgnoredAndRestored) {
+  constexpr uint32_t kFlushToZero = 0x8000, kDenormalsAreZero = 0x40, kUp = 0x4000,
+                     kOverflowFlag = 8;
+  const uint32_t x87 = ps_get_cw_fpu();
+  const uint32_t trappingX87 = x87 & ~0x0DU;
+  std::vector<Function> functions{power(kLA, -3), power(kLA, 1e-40F), power(kLA, kSignalling)};
+  for (const Case& c : kCases) functions.push_back(power(c.flavour, c.y));
+  const Floats x = mixture();
+
+  for (const Function& function : functions) {
+    const auto expected = outcome(function, x);
+    for (const uint32_t mxcsr : {kMxcsrDefault | kMxcsrRounding | kFlushToZero | kDenormalsAreZero,
+                                 kMxcsrDefault | kUp | kOverflowFlag, /* all trapping */ 0U}) {
+      kax_set_cw_fpu(trappingX87);
+      kax_set_cw_ssx(mxcsr);
+      const auto actual = outcome(function, x);
+      const std::pair after{ps_set_ssx(kMxcsrDefault, UINT32_MAX), ps_set_cw_fpu(x87, UINT32_MAX)};
+      EXPECT_EQ(after, std::pair(mxcsr, trappingX87));
+      EXPECT_EQ(actual, expected);
+    }
+    kax_set_cw_ssx(kMxcsrDefault | 0x3F);
+    outcome(function, x);
+    EXPECT_EQ(kax_clear_ssx(), kMxcsrDefault | 0x20) << "only the inexact flag stays";
+  }
+}
+
+}  // namespace
+}  // namespace kax::gamma
