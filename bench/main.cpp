@@ -106,6 +106,7 @@ int main(int argc, char** argv) {
   const Family frame("frame", {imageCopy()});
   for (const Family* family : families()) {
     for (const Operation& operation : family->operations) {
+      if (operation.dst.planes.empty()) continue;  // a query, with no pixels to time
       const std::string name = std::string(family->name) + "/" + operation.label();
       benchmark::RegisterBenchmark(name.c_str(), measure, std::cref(operation), size)
           ->UseManualTime()

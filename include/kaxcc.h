@@ -12,6 +12,7 @@
 #include "kaxcc/gray.h"
 #include "kaxcc/hls_hsv.h"
 #include "kaxcc/photo_ycc.h"
+#include "kaxcc/reduce_bits.h"
 #include "kaxcc/twist.h"
 #include "kaxcc/types.h"
 #include "kaxcc/version.h"

@@ -187,6 +187,9 @@ F32x8 zeroUnless(Mask mask, F32x8 v) {
   return _mm256_and_ps(as<__m256>(mask), v);
 }
 
+// Bit i is the top bit of byte i.
+inline uint32_t topBits(U8x16 v) { return _mm_movemask_epi8(raw(v)); }
+
 // With floats, both give b when either operand is NaN.
 inline U8x16 min(U8x16 a, U8x16 b) { return as<U8x16>(_mm_min_epu8(raw(a), raw(b))); }
 inline U8x16 max(U8x16 a, U8x16 b) { return as<U8x16>(_mm_max_epu8(raw(a), raw(b))); }
@@ -308,6 +311,10 @@ inline F32x8 abs(F32x8 v) { return _mm256_andnot_ps(splat<F32x8>(-0.0f), v); }
 inline F32x8 roundToEven(F32x8 v) {
   return _mm256_round_ps(v, _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
 }
+
+// To whole numbers that stay floats.
+inline F32x8 roundTowardZero(F32x8 v) { return _mm256_round_ps(v, _MM_FROUND_TRUNC); }
+inline F32x8 roundDownward(F32x8 v) { return _mm256_round_ps(v, _MM_FROUND_FLOOR); }
 
 // About 12 bits; the rest differ between processors.
 inline F32x8 reciprocalEstimate(F32x8 v) { return _mm256_rcp_ps(v); }

@@ -1,0 +1,78 @@
+// Error diffusion to any number of levels. The channels are diffused one after the other, as
+// floats, so only the reading and writing of a channel depend on the types and the layout.
+#pragma once
+
+#include "reduce_bits/quantiser.h"
+#include "reduce_bits/reduction.h"
+
+namespace kax::reduce_bits {
+
+// These two move every K-th of `length` samples, starting with the first.
+template <class T, int K>
+[[gnu::flatten]] void readChannel(const uint8_t* samples, int64_t length, float* values) {
+  forEachBlock<kBlockSize * K>(0, length, [&](auto block) {
+    const auto pieces = loadVectors<Piece<T>>(reinterpret_cast<const T*>(samples), block);
+    const auto channel = arrayOf<sizeof(T)>([&](int i) {
+      return deinterleave(arrayOf<K>([&](int k) { return pieces[i * K + k]; }))[0];
+    });
+    storeVectors(values, Block<kBlockSize>{0}, toValues<T>(channel));
+    values += kBlockSize;
+  });
+}
+
+// The samples in between are written back as they are.
+template <class T, int K>
+[[gnu::flatten]] void writeChannel(uint8_t* samples, int64_t length, const float* levels,
+                                   Rescale rescale) {
+  T* const row = reinterpret_cast<T*>(samples);
+  forEachBlock<kBlockSize * K>(0, length, [&](auto block) {
+    const auto channel =
+        toSamples<T>(arrayOf<2>([&](int i) { return rescale(loadValue<F32x8>(levels + 8 * i)); }));
+    const auto old = loadVectors<Piece<T>>(row, block);
+    storeVectors(row, block, arrayOf<sizeof(T) * K>([&]<int I>(std::integral_constant<int, I>) {
+                   return shuffle(old[I], channel[I / K], [](int lane) {
+                     const int sample = I % K * kLanes<Piece<T>> + lane;
+                     return sample % K == 0 ? kLanes<Piece<T>> + sample / K : lane;
+                   });
+                 }));
+    levels += kBlockSize;
+  });
+}
+
+// A pair of images with their types erased.
+struct DiffusionImages {
+  Plane<const uint8_t> src;
+  Plane<uint8_t> dst;
+  int srcSampleBytes, dstSampleBytes;
+  void (*read)(const uint8_t*, int64_t, float*);
+  void (*write)(uint8_t*, int64_t, const float*, Rescale);
+  Rescale rescale;
+  float top;
+  bool floatSource, roundingPair;
+};
+
+template <class Src, class Dst>
+DiffusionImages diffusionImages(Plane<const Src> src, Plane<Dst> dst, const Settings& settings) {
+  const auto byLayout = [&](auto* one, auto* three, auto* four) {
+    return settings.samplesPerPixel() == 1 ? one : settings.samplesPerPixel() == 3 ? three : four;
+  };
+  return {
+      .src = {reinterpret_cast<const uint8_t*>(src.data), src.step},
+      .dst = {reinterpret_cast<uint8_t*>(dst.data), dst.step},
+      .srcSampleBytes = sizeof(Src),
+      .dstSampleBytes = sizeof(Dst),
+      .read = byLayout(&readChannel<Src, 1>, &readChannel<Src, 3>, &readChannel<Src, 4>),
+      .write = byLayout(&writeChannel<Dst, 1>, &writeChannel<Dst, 3>, &writeChannel<Dst, 4>),
+      .rescale = rescaleOf<Src, Dst>(kRoundingPair<Src, Dst> &&
+                                     settings.method == kaxDitherMethodFloydSteinberg),
+      .top = kTop<Src>,
+      .floatSource = std::is_same_v<Src, float>,
+      .roundingPair = kRoundingPair<Src, Dst>,
+  };
+}
+
+// Floyd-Steinberg; Stucki or Jarvis-Judice-Ninke.
+void z5_ownReduceBits_fs(const DiffusionImages& images, const Settings& settings);
+void z5_ownReduceBits_st_jj(const DiffusionImages& images, const Settings& settings);
+
+}  // namespace kax::reduce_bits
