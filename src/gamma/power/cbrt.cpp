@@ -19,15 +19,16 @@ constexpr auto firstOrder = [](F32x8 x) {
   return Lanes{as<F32x8>(as<I32x8>(magnitude) | (as<I32x8>(x) & INT32_MIN)), isNormal(x)};
 };
 
-float subnormalCubeRoot(float x) {
-  const CubeRoot<1> e(splat<F32x8>(x * 0x1p126F));
+float cubeRoot(float x) {
+  if (x == 0 || !std::isfinite(x)) return x + x;
+  if (std::abs(x) < kMinNormal) return cubeRoot(x * 0x1p126F) * 0x1p-42F;
+  const CubeRoot<1> e(splat<F32x8>(x));
   const F32x8 series = polynomial(e.r, 1.0F / 3, -1.0F / 9, 5.0F / 81, -10.0F / 243);
-  return std::copysign(((e.high + (series * (e.high * e.r) + e.low)) * e.scale)[0] * 0x1p-42F, x);
+  return std::copysign(((e.high + (series * (e.high * e.r) + e.low)) * e.scale)[0], x);
 }
 
 kaxStatus vscbrt_cout_rare(const float* pArg, float* pRes) {
-  const float x = *pArg;
-  *pRes = std::fpclassify(x) == FP_SUBNORMAL ? subnormalCubeRoot(x) : x + x;
+  *pRes = cubeRoot(*pArg);
   return kaxStatusOk;
 }
 

@@ -6,8 +6,8 @@
 namespace kax::gamma {
 
 // While one exists, the thread rounds to nearest, honours subnormals and traps no exception.
-// Afterwards its settings are as they were, and it shows none of the exceptions met meanwhile,
-// unless it be "inexact".
+// Afterwards its settings are as they were, and of the exceptions met meanwhile only "inexact" may
+// still be flagged.
 //
 // Compilers do not know that arithmetic depends on these settings, and would move it past the
 // guard. Keep what is guarded in a function that is not inlined.

@@ -12,8 +12,8 @@ PowerKernel generalPowerLA, generalPowerHA, generalPowerEP;
 
 kaxStatus vspowx_cout_rare(const float* pArg, const float* pExp, float* pRes);
 
-// Runs a general path. Its formula must serve no lane if y is infinite or NaN; it need not look
-// whether x is a base that it can take.
+// Runs a general path, and hands on the bases that are not positive and normal. The formula itself
+// must refuse results outside its range, and so every lane if y is infinite or NaN.
 kaxStatus runPowerKernel(const float* pSrc, float* pDst, int len, float y, auto... stages) {
   const auto handler = [y](const float* pArg, float* pRes) {
     return vspowx_cout_rare(pArg, &y, pRes);

@@ -51,6 +51,7 @@ constexpr auto logarithm = [](const std::array<F32x8, 3>& row, F32x8 x) {
                (series + (e * ln2[1] + logLow)) + restIfFar};
 };
 
+// The factors of the first product have about 12 bits each.
 Split multiply(Split log, float y) {
   const float yScaled = kSplitter * y;
   const float yHigh = yScaled - (yScaled - y);
