@@ -228,6 +228,9 @@ inline I16x8 mulHighRounded(I16x8 a, I16x8 b) {
 // a[2i] * b[2i] + a[2i + 1] * b[2i + 1]
 inline I32x4 mulAddPairs(I16x8 a, I16x8 b) { return as<I32x4>(_mm_madd_epi16(raw(a), raw(b))); }
 
+// The same for unsigned bytes and signed weights, saturated to 16 bits.
+inline I16x8 mulAddPairs(U8x16 a, I8x16 b) { return as<I16x8>(_mm_maddubs_epi16(raw(a), raw(b))); }
+
 // The sums of neighbouring lanes: four from a, then four from b.
 inline I16x8 addPairs(I16x8 a, I16x8 b) { return as<I16x8>(_mm_hadd_epi16(raw(a), raw(b))); }
 

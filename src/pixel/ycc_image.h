@@ -21,6 +21,7 @@ constexpr Sampling k444{1, 1};
 constexpr Sampling k422{2, 1};
 constexpr Sampling k420{2, 2};
 constexpr Sampling k411{4, 1};
+constexpr Sampling k1620{4, 4};
 
 // That of any view; those of image.h are not subsampled.
 template <class View>
