@@ -18,6 +18,7 @@
 #include "kaxcc/version.h"
 #include "kaxcc/ycc_forward.h"
 #include "kaxcc/ycc_inverse.h"
+#include "kaxcc/ycc_relayout.h"
 #include "kaxcc/ycocg.h"
 
 #endif

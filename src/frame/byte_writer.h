@@ -16,6 +16,11 @@ inline std::optional<int64_t> largestCacheSize() {
   return size;
 }
 
+// The source of a copy.
+inline auto bytesOf(const uint8_t* src) {
+  return [src](int64_t at, auto piece) { return loadValue<decltype(piece)>(src + at); };
+}
+
 // With ordinary stores, which the C library's routines do not promise for long runs.
 void writeCached(uint8_t* dst, int64_t begin, int64_t end, auto source) {
   using Chunk = Vector<uint8_t, 32>;

@@ -10,10 +10,6 @@ constexpr int kShortestStreamedRow = 1024;
 constexpr int64_t kLargestUnstreamedTraffic = 4 << 20;
 constexpr int kShortestStringMove = 32768;
 
-auto bytesOf(const uint8_t* src) {
-  return [src](int64_t at, auto piece) { return loadValue<decltype(piece)>(src + at); };
-}
-
 // Calls copy(src, dst, length) for each row, or once if there are no gaps between the rows.
 void forEachRun(Plane<const uint8_t> src, Plane<uint8_t> dst, int width, int height, auto copy) {
   if (src.step == width && dst.step == width) {
