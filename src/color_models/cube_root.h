@@ -141,19 +141,26 @@ inline std::array<F32x8, 2> gatherSeeds(I32x8 index) {
   });
 }
 
-// The root of t, 1/128 .. 1, by the seed at `position`. Any arguments stay inside the table.
+// The cube root of a value is root * (1 + u)^(1/3).
+struct Reduced {
+  F32x8 root, u;
+};
+
+// For t in 1/128 .. 1, by the seed at `position`. Any arguments stay inside the table.
+inline Reduced reduce(F32x8 t, F32x8 position) {
+  const auto [root, inverseCube] = gatherSeeds(truncateToInt(clamp(position, 0, kLastSeed)));
+  return {root, inverseCube * (t - root * (root * root))};
+}
+
 template <size_t kTerms>
-F32x8 tableCubeRoot(F32x8 t, F32x8 position, const std::array<float, kTerms>& series) {
-  const I32x8 index = truncateToInt(clamp(position, 0, kLastSeed));
-  const auto [root, inverseCube] = gatherSeeds(index);
-  const F32x8 u = inverseCube * (t - root * (root * root));
-  F32x8 power = u;
-  F32x8 sum = 1 + u * series[0];
+F32x8 sumSeries(Reduced r, const std::array<float, kTerms>& series) {
+  F32x8 power = r.u;
+  F32x8 sum = 1 + r.u * series[0];
   unroll<kTerms - 1>([&](int k) {
-    power *= u;
+    power *= r.u;
     sum += power * series[k + 1];
   });
-  return root * sum;
+  return r.root * sum;
 }
 
 // Out of line, since only colours brighter than white come here.
@@ -164,7 +171,7 @@ F32x8 tableCubeRoot(F32x8 t, F32x8 position, const std::array<float, kTerms>& se
 // For 32f samples, which have no upper limit. Beyond the table the series would diverge.
 inline F32x8 unboundedCubeRoot(F32x8 t, float seedsPerUnit) {
   const F32x8 position = t * seedsPerUnit;
-  const F32x8 root = tableCubeRoot(t, position, CONST_RGBToLUV<8>);
+  const F32x8 root = sumSeries(reduce(t, position), CONST_RGBToLUV<8>);
   const auto beyond = position >= kLastSeed + 1;
   if (laneBits(beyond) != 0) [[unlikely]]
     return select(beyond, trueCubeRoot(t), root);

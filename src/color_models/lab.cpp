@@ -23,21 +23,23 @@ constexpr Scales<F32x8> kPerWhite8{0.0041259914f, 0.003921569f, 0.0036018905f};
 constexpr Scales<F32x8> kPerWhite32{1.0521265f, 1, 0.9184812f};
 constexpr Scales<F64x4> kPerWhite64{1.0521265327391165, 1, 0.9184811767477967};
 
-// From XYZ relative to white. What `cubeRoot` gives for dark values is not used. NaN counts as
+// From XYZ relative to white. The cube roots of dark values are not used. NaN counts as
 // dark, and so reaches the result.
 template <class V>
-Channels<V, 3> toLab(const Channels<V, 3>& xyz, auto cubeRoot) {
+Channels<V, 3> toLab(const Channels<V, 3>& xyz, const Channels<V, 3>& roots) {
   using T = Element<V>;
   const auto isBright = [](V t) { return t > T{kDarkLimit}; };
-  const auto [fx, fy, fz] = eachOf(xyz, [&](V t) {
-    return select(isBright(t), cubeRoot(t), t * T{7.787f} + static_cast<T>(16.0 / 116));
+  const auto [fx, fy, fz] = arrayOf<3>([&](int i) {
+    return select(isBright(xyz[i]), roots[i], xyz[i] * T{7.787f} + static_cast<T>(16.0 / 116));
   });
   return {lightness(isBright(xyz[1]), xyz[1], fy), (fx - fy) * 500, (fy - fz) * 200};
 }
 
 // For XYZ that is no brighter than white.
 Floats toLabBySeries(const Floats& xyz, const auto& series) {
-  return toLab(xyz, [&](F32x8 t) { return tableCubeRoot(t, t * kSeedsPerUnit, series); });
+  // All three lookups come first, so that their latencies overlap.
+  const auto reduced = eachOf(xyz, [](F32x8 t) { return reduce(t, t * kSeedsPerUnit); });
+  return toLab(xyz, eachOf(reduced, [&](Reduced r) { return sumSeries(r, series); }));
 }
 
 Integers toLab8(const Floats& rgb) {
@@ -55,8 +57,8 @@ Integers toLab16(const Floats& rgb) {
 }
 
 Floats toLab32(const Floats& rgb) {
-  return toLab(scaled(transform(RGBToXYZ, rgb), kPerWhite32),
-               [](F32x8 t) { return unboundedCubeRoot(t, kSeedsPerUnit); });
+  const Floats xyz = scaled(transform(RGBToXYZ, rgb), kPerWhite32);
+  return toLab(xyz, eachOf(xyz, [](F32x8 t) { return unboundedCubeRoot(t, kSeedsPerUnit); }));
 }
 
 Floats toLab32UpToWhite(const Floats& rgb) {
@@ -66,7 +68,8 @@ Floats toLab32UpToWhite(const Floats& rgb) {
 }
 
 Doubles toLab64(const Doubles& rgb) {
-  return toLab(scaled(transform(RGBToXYZ, rgb), kPerWhite64), z5__my_cbrt53_pd);
+  const Doubles xyz = scaled(transform(RGBToXYZ, rgb), kPerWhite64);
+  return toLab(xyz, eachOf(xyz, z5__my_cbrt53_pd));
 }
 
 // ---- Lab to RGB

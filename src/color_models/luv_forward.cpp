@@ -32,7 +32,7 @@ Floats toCodes(const Floats& luv, float fullScale) {
 Integers toLuv8(const Floats& rgb) {
   const Floats xyz = transform(RGBToXYZ, eachOf(rgb, [](F32x8 c) { return c * (1.0f / 255); }));
   const F32x8 y = xyz[1];
-  const F32x8 root = tableCubeRoot(y, y * kSeedsPerUnit, CONST_RGBToLUV<4>);
+  const F32x8 root = sumSeries(reduce(y, y * kSeedsPerUnit), CONST_RGBToLUV<4>);
   return rounded(toCodes(withChroma(lightness(y > kDarkLimit, y, root), xyz), 255));
 }
 
@@ -54,7 +54,7 @@ Integers toLuv16(const Floats& rgb) {
   const Floats xyz = transform(RGBToXYZ, rgb);
   const F32x8 y = xyz[1] * (1.0f / 65535);
   const F32x8 position = toFloat(toInt<kLightness>(xyz[1])) * (1.0f / 512);
-  const F32x8 root = tableCubeRoot(y, position, CONST_RGBToLUV<6>);
+  const F32x8 root = sumSeries(reduce(y, position), CONST_RGBToLUV<6>);
   const auto [l, u, v] = toCodes(withChroma(lightness(xyz[1] > kDarkLimit16, y, root), xyz), 65535);
   // The half is added to v even where it is then rounded.
   return {toInt<kLightness>(l), toInt<kChroma>(u), toInt<kChroma>(v + 0.5f)};

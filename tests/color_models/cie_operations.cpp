@@ -1,4 +1,4 @@
-#include "support/operation.h"
+#include "color_models/floored.h"
 
 namespace kax::test {
 namespace {
@@ -10,11 +10,6 @@ const Layout planes64 = planar(k64f).with(Steps::kPerPlane);
 
 Operation exact(auto* function, Type type, int channels) {
   return operation(function, interleaved(type, channels), interleaved(type, channels));
-}
-
-Operation floored(auto* function, Type type, int channels) {
-  const Layout layout = interleaved(type, channels).with(StepUnit::kWholeSamples);
-  return operation(function, layout, layout);
 }
 
 // Stretches a float source from 0..1 to a lightness of 0..100 and a chroma of -100..100.

@@ -1,4 +1,4 @@
-#include "support/operation.h"
+#include "color_models/floored.h"
 
 namespace kax::test {
 namespace {
@@ -9,11 +9,6 @@ const Layout c3 = interleaved(k8u, 3);
 const Layout c4 = interleaved(k8u, 4);
 const Layout p3 = planar(k8u, 3);
 const Layout p4 = planar(k8u, 4);
-
-Operation floored(auto* function, Type type, int channels) {
-  const Layout layout = interleaved(type, channels).with(StepUnit::kWholeSamples);
-  return operation(function, layout, layout);
-}
 
 const Family family(
     "color_models",

@@ -1,14 +1,9 @@
-#include "support/operation.h"
+#include "color_models/floored.h"
 
 namespace kax::test {
 namespace {
 
 using enum Type;
-
-Operation floored(auto* function, Type type, int channels) {
-  const Layout layout = interleaved(type, channels).with(StepUnit::kWholeSamples);
-  return operation(function, layout, layout);
-}
 
 const Family family("color_models", {
                                         floored(kaxiRGBToYCC_8u_C3R, k8u, 3),
