@@ -85,7 +85,10 @@ int32_t* z5_ownsSet_32s(int32_t value, int32_t* pDst, int length) {
 }
 
 void z5_ownsZero_8u_Z5(uint8_t* pDst, int length) {
-  writeCached(pDst, 0, length, [](int64_t, auto zero) { return zero; });
+  // A compiler that sees the value turns the loop into memset, which may stream.
+  uint8_t zero = 0;
+  asm("" : "+r"(zero));
+  z5_ownsSet_Z5(zero, pDst, length);
 }
 
 void z5_ownsZero_8u_repZ5(uint8_t* pDst, int length) {
