@@ -36,7 +36,7 @@ extern "C" {
  * Noise. `noise`, 0..100, moves each pixel's threshold by a pseudo-random amount of up to that
  * percentage of s, either way. The amounts are the same in every call, and for all channels of a
  * pixel. A threshold that falls below 0 raises even a sample that lies exactly on a level, so black
- * does not stay black: with any noise in Ordered4x4, with more than 50 in the diffusion methods.
+ * need not stay black: with any noise in Ordered4x4, with more than 50 in the diffusion methods.
  * kaxDitherMethodNone checks `noise`, but ignores it.
  *
  * Rounding. Levels are computed in single precision and truncated; from 16 to 8 bits, the dithering

@@ -3,28 +3,16 @@
 #pragma once
 
 #include "reduce_bits/quantiser.h"
-#include "reduce_bits/reduction.h"
+#include "reduce_bits/settings.h"
 
 namespace kax::reduce_bits {
 
-// These two move every K-th of `length` samples, starting with the first.
+// Stores every K-th of `length` samples, starting with the first. The others are written back as
+// they are.
 template <class T, int K>
-[[gnu::flatten]] void readChannel(const uint8_t* samples, int64_t length, float* values) {
-  forEachBlock<kBlockSize * K>(0, length, [&](auto block) {
-    const auto pieces = loadVectors<Piece<T>>(reinterpret_cast<const T*>(samples), block);
-    const auto channel = arrayOf<sizeof(T)>([&](int i) {
-      return deinterleave(arrayOf<K>([&](int k) { return pieces[i * K + k]; }))[0];
-    });
-    storeVectors(values, Block<kBlockSize>{0}, toValues<T>(channel));
-    values += kBlockSize;
-  });
-}
-
-// The samples in between are written back as they are.
-template <class T, int K>
-[[gnu::flatten]] void writeChannel(uint8_t* samples, int64_t length, const float* levels,
-                                   Rescale rescale) {
-  T* const row = reinterpret_cast<T*>(samples);
+[[gnu::flatten]] void writeLevels(void* samples, int64_t length, const float* levels,
+                                  Rescale rescale) {
+  T* const row = static_cast<T*>(samples);
   forEachBlock<kBlockSize * K>(0, length, [&](auto block) {
     const auto channel =
         toSamples<T>(arrayOf<2>([&](int i) { return rescale(loadValue<F32x8>(levels + 8 * i)); }));
@@ -44,8 +32,8 @@ struct DiffusionImages {
   Plane<const uint8_t> src;
   Plane<uint8_t> dst;
   int srcSampleBytes, dstSampleBytes;
-  void (*read)(const uint8_t*, int64_t, float*);
-  void (*write)(uint8_t*, int64_t, const float*, Rescale);
+  void (*read)(const void*, int64_t, float*);
+  void (*write)(void*, int64_t, const float*, Rescale);
   Rescale rescale;
   float top;
   bool floatSource, roundingPair;
@@ -61,8 +49,8 @@ DiffusionImages diffusionImages(Plane<const Src> src, Plane<Dst> dst, const Sett
       .dst = {reinterpret_cast<uint8_t*>(dst.data), dst.step},
       .srcSampleBytes = sizeof(Src),
       .dstSampleBytes = sizeof(Dst),
-      .read = byLayout(&readChannel<Src, 1>, &readChannel<Src, 3>, &readChannel<Src, 4>),
-      .write = byLayout(&writeChannel<Dst, 1>, &writeChannel<Dst, 3>, &writeChannel<Dst, 4>),
+      .read = byLayout(&readValues<Src, 1>, &readValues<Src, 3>, &readValues<Src, 4>),
+      .write = byLayout(&writeLevels<Dst, 1>, &writeLevels<Dst, 3>, &writeLevels<Dst, 4>),
       .rescale = rescaleOf<Src, Dst>(kRoundingPair<Src, Dst> &&
                                      settings.method == kaxDitherMethodFloydSteinberg),
       .top = kTop<Src>,

@@ -1,7 +1,6 @@
 // Reduction of 8-bit pixels to one bit each.
 #include "frame/export.h"
 #include "pixel/checks.h"
-#include "reduce_bits/diffusion.h"
 #include "reduce_bits/wavefront.h"
 
 namespace kax::reduce_bits {
@@ -63,15 +62,12 @@ void applyThreshold(Plane<const uint8_t> src, Plane<uint8_t> dst, int firstBit, 
                                                  WorkBuffer buffer) {
   Wavefront<FixedPointStucki> wavefront({}, threshold * FixedPointStucki::kGreyLevel, nullptr, size,
                                         buffer.errorRows());
-  wavefront.run(
-      [&](int64_t x, int64_t y, int count, float* values) {
-        readChannel<uint8_t, 1>(src.row(y) + x, count, values);
-      },
-      [&](int64_t x, int64_t y, int count, const float* levels) {
-        storeBits(dst.row(y), firstBit + x, count, [&](auto block) {
-          return toSamples<uint8_t>(loadVectors<F32x8>(levels, Block<kBlockSize>{block.x}))[0];
-        });
-      });
+  wavefront.run([&](int64_t x, int64_t y, int count,
+                    float* values) { readValues<uint8_t>(src.row(y) + x, count, values); },
+                [&](int64_t x, int64_t y, int count, const float* levels) {
+                  storeBits(dst.row(y), firstBit + x, count,
+                            [&](auto block) { return samplesAt<uint8_t>(levels, block)[0]; });
+                });
 }
 
 }  // namespace

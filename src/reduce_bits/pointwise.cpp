@@ -10,7 +10,7 @@ constexpr auto bayer_thresh = arrayOf<4>([](int y) {
 });
 
 // In pixels. Any multiple of kBlockSize would do; this one is quick both to fill and to walk.
-constexpr int kMatrixPeriod = 128;
+constexpr int kMatrixPeriod = 256;
 
 }  // namespace
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "reduce_bits/quantiser.h"
-#include "reduce_bits/reduction.h"
+#include "reduce_bits/settings.h"
 #include "reduce_bits/work_buffer.h"
 
 namespace kax::reduce_bits {

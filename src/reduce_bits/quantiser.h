@@ -39,7 +39,8 @@ struct Rescale {
 
 template <class Src, class Dst>
 constexpr Rescale rescaleOf(bool roundHalfUp) {
-  const float half = roundHalfUp ? 0.5f : 0;
+  // Adding -0 changes no float, so the compiler can drop it.
+  const float half = roundHalfUp ? 0.5f : -0.0f;
   if constexpr (std::is_same_v<Src, float>) {
     return {kTop<Dst>, half};
   } else {

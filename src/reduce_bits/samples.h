@@ -2,6 +2,8 @@
 // from 0 to kTop for every type: signed samples are shifted up by 32768.
 #pragma once
 
+#include <algorithm>
+
 #include "pixel/interleave.h"
 
 namespace kax::reduce_bits {
@@ -47,27 +49,56 @@ Samples<T> toSamples(const Values& values) {
   }
 }
 
-// Stores formula(values, x) for a block of samples, x being the place of the first of eight values.
-// With `keepAlpha`, every fourth sample of the destination is written back as it is.
-template <class Src, class Dst>
-void mapBlock(const Src* src, Dst* dst, auto block, bool keepAlpha, auto formula) {
-  const Values values = toValues<Src>(loadVectors<Piece<Src>>(src, block));
-  auto samples =
-      toSamples<Dst>(arrayOf<2>([&](int i) { return formula(values[i], block.x + 8 * i); }));
-  if (keepAlpha) {
-    const auto old = loadVectors<Piece<Dst>>(dst, block);
-    unroll<sizeof(Dst)>([&](int i) {
-      samples[i] = shuffle(samples[i], old[i],
-                           [](int lane) { return lane + (lane % 4 == 3) * kLanes<Piece<Dst>>; });
+// Every K-th of `length` samples, starting with the first. Fills whole blocks of `values`.
+template <class T, int K = 1>
+[[gnu::flatten]] void readValues(const void* samples, int64_t length, float* values) {
+  forEachBlock<kBlockSize * K>(0, length, [&](auto block) {
+    const auto pieces = loadVectors<Piece<T>>(static_cast<const T*>(samples), block);
+    const auto channel = arrayOf<sizeof(T)>([&](int i) {
+      return deinterleave(arrayOf<K>([&](int k) { return pieces[i * K + k]; }))[0];
     });
-  }
-  storeVectors(dst, block, samples);
+    storeVectors(values, Block<kBlockSize>{0}, toValues<T>(channel));
+    values += kBlockSize;
+  });
 }
 
-// The same for `count` samples.
-void mapSamples(const auto* src, auto* dst, int64_t count, bool keepAlpha, auto formula) {
-  forEachBlock<kBlockSize>(0, count,
-                           [&](auto block) { mapBlock(src, dst, block, keepAlpha, formula); });
+// A whole block of `values`, even where `block` is partial.
+template <class T>
+Samples<T> samplesAt(const float* values, auto block) {
+  return toSamples<T>(loadVectors<F32x8>(values, Block<kBlockSize>{block.x}));
+}
+
+// Stores formula(values, x) for `count` samples, x being the place of the first of eight values.
+// With `keepAlpha`, every fourth sample of the destination is written back as it is.
+//
+// Three short loops over a run are faster than one long one, whose chain of dependent
+// instructions would fill the processor's scheduler.
+template <class Src, class Dst>
+void mapSamples(const Src* src, Dst* dst, int64_t count, bool keepAlpha, auto formula) {
+  constexpr int64_t kRun = 256;
+  alignas(32) float values[kRun];
+  for (int64_t first = 0; first < count; first += kRun) {
+    const int64_t length = std::min(kRun, count - first);
+    readValues<Src>(src + first, length, values);
+    for (int64_t i = 0; i < length; i += kBlockSize) {
+      unroll<kBlockSize / 8>([&](int v) {
+        const int64_t x = i + 8 * v;
+        storeValue(values + x, formula(loadValue<F32x8>(values + x), first + x));
+      });
+    }
+    forEachBlock<kBlockSize>(0, length, [&](auto block) {
+      auto samples = samplesAt<Dst>(values, block);
+      if (keepAlpha) {
+        const auto old = loadVectors<Piece<Dst>>(dst + first, block);
+        unroll<sizeof(Dst)>([&](int i) {
+          samples[i] = shuffle(samples[i], old[i], [](int lane) {
+            return lane + (lane % 4 == 3) * kLanes<Piece<Dst>>;
+          });
+        });
+      }
+      storeVectors(dst + first, block, samples);
+    });
+  }
 }
 
 }  // namespace kax::reduce_bits

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "frame/export.h"
-#include "reduce_bits/reduction.h"
+#include "reduce_bits/settings.h"
 
 namespace kax::reduce_bits {
 namespace {

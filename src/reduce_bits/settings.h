@@ -1,4 +1,4 @@
-// The checked arguments of one reduction, as the methods take them.
+// The arguments of one reduction other than its images.
 #pragma once
 
 #include "kaxcc/types.h"
