@@ -81,6 +81,14 @@ TEST(Levels, KnownImages) {
       {"32f8u_C3R", {kOrdered, 3, 1}, {1, 1}, {0.25}, {128, 128, 128}},
       {"32f8u_C4R", {kOrdered, 3, 1}, {1, 1}, {0.25}, {127, 127, 127, 127}},
 
+      // The same image in two types, whose orders of summation decide the fifth pixel.
+      {"16u8u_C1R", {kFloyd, 8}, {3, 2}, {4870, 2252, 6742, 791, 5340, 0}, {36, 0, 36, 0, 36, 0}},
+      {"16s8u_C1R",
+       {kFloyd, 8},
+       {3, 2},
+       {-27898, -30516, -26026, -31977, -27428, -32768},
+       {36, 0, 36, 0, 0, 0}},
+
       // No error passes from one channel to the next.
       {"8u_C3R", {kFloyd, 2}, {1, 1}, {128}, {255, 255, 255}},
       {"8u_C4R", {kStucki, 2}, {1, 1}, {128}, {255, 255, 255, 255}},
@@ -106,6 +114,35 @@ TEST(Levels, HugeFloatsSaturateAndNanSpoilsNothing) {
         reduced("32f16s_C1R", {method, 65536}, {6, 1}, {1e30, -1e30, INFINITY, -INFINITY, NAN, 1}),
         (Numbers{32767, -32768, 32767, -32768, -32768, 32767}))
         << method;
+  }
+}
+
+// The last bit of a sum of errors shows only in a pixel that lies right at its threshold.
+TEST(Levels, ErrorsAreSummedInTheRightOrder) {
+  const Reduction& reduction = reductionOf("32f8u_C1R");
+  for (const kaxDitherMethod method : {kFloyd, kJarvis, kStucki}) {
+    const Parameters p{method, 8};
+    const Operation row = reduction.with(p);
+    for (int seed = 0; seed < 200; ++seed) {
+      Call call(row, {5, 3});
+      Random random(seed);
+      for (int i = 0; i < 15; ++i) call.src[0].setValue(i % 5, i / 5, random.unit() / 7);
+      const auto isRaised = [&](float value, bool byLibrary) {
+        call.src[0].set<float>(2, 2, value);
+        if (byLibrary) {
+          call.run();
+        } else {
+          referenceReduce(call.src[0], call.dst[0], reduction.layout, p);
+        }
+        return call.dst[0].get(2, 2) != 0;
+      };
+      float low = 0, high = 0.2f;
+      while (std::nextafter(low, high) < high) {
+        const float middle = (low + high) / 2;
+        (isRaised(middle, false) ? high : low) = middle;
+      }
+      ASSERT_TRUE(!isRaised(low, true) && isRaised(high, true)) << row.label() << ", " << seed;
+    }
   }
 }
 
