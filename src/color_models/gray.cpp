@@ -35,16 +35,39 @@ int64_t toQ15(float weight) {
   return static_cast<int64_t>(0.5 + 32768.0 * std::min(std::max(-kLimit, weight), kLimit));
 }
 
-// For weights of 16 unsigned bits. Each product is floored to 7 fraction bits, so the result can
-// lie 1 below that of exactGray().
-U8x16 groupedGray(const auto& c, const Channels<U16x8, 3>& q) {
-  const auto gray = [&](auto times256) {
-    const auto product = [&](int i) { return mulHigh(as<U16x8>(times256(c[i])), q[i]); };
-    const U16x8 sum = addSaturated(addSaturated(product(0), product(1)), product(2));
-    return as<I16x8>(addSaturated(sum, splat<U16x8>(64)) >> 7);
+// For samples in the high bytes of their lanes, and weights of 16 unsigned bits. Each product is
+// floored to 7 fraction bits, so the result can lie 1 below that of exactGray().
+I16x8 groupedGray(const Channels<U16x8, 3>& c, const Channels<U16x8, 3>& q) {
+  const auto product = [&](int i) { return mulHigh(c[i], q[i]); };
+  const U16x8 sum = addSaturated(addSaturated(product(0), product(1)), product(2));
+  return as<I16x8>(addSaturated(sum, splat<U16x8>(64)) >> 7);
+}
+
+// Eight pixels of four bytes as groupedGray() takes them, in the order 0 4 1 5 2 6 3 7. Loads at
+// odd places do the work of shuffles here, which would otherwise limit the speed.
+Channels<U16x8, 3> loadHighBytes(const uint8_t* pixels) {
+  const auto alternate = [=](int even, int odd) {
+    return shuffle(loadValue<U16x8>(pixels + even), loadValue<U16x8>(pixels + odd),
+                   [](int i) { return i + i % 2 * 8; });
   };
-  return packUnsigned(gray([](U8x16 v) { return zipLow(U8x16{}, v); }),
-                      gray([](U8x16 v) { return zipHigh(U8x16{}, v); }));
+  const U16x8 redGreen = alternate(0, 14);
+  return {redGreen << 8, redGreen & 0xFF00, alternate(1, 15) & 0xFF00};
+}
+
+template <Layout kLayout, class B>
+U8x16 groupedBlock(Interleaved<const uint8_t, kLayout> src, int64_t y, B block,
+                   const Channels<U16x8, 3>& q) {
+  if constexpr (kLayout.samples == 4 && !B::kPartial) {
+    const uint8_t* pixels = src.row(y) + 4 * block.x;
+    const U8x16 gray = packUnsigned(groupedGray(loadHighBytes(pixels), q),
+                                    groupedGray(loadHighBytes(pixels + 32), q));
+    return shuffle(gray, [](int i) { return i / 8 * 8 + i % 4 * 2 + i / 4 % 2; });
+  } else {
+    const auto c = src.load(y, block);
+    const auto low = arrayOf<3>([&](int i) { return as<U16x8>(zipLow(U8x16{}, c[i])); });
+    const auto high = arrayOf<3>([&](int i) { return as<U16x8>(zipHigh(U8x16{}, c[i])); });
+    return packUnsigned(groupedGray(low, q), groupedGray(high, q));
+  }
 }
 
 // (the sum of the products + 16384) >> 15. The whole parts and the fractions of the weights are
@@ -75,7 +98,7 @@ void z5_innerRGBToGray(Interleaved<const uint8_t, kLayout> src, Plane<uint8_t> d
   const int64_t split = fitWords ? roundDown(size.width, kLayout.samples == 3 ? 4 : 8) : 0;
   for (int64_t y = 0; y < size.height; ++y) {
     forEachBlock<16>(0, split, [&](auto block) {
-      store(dst.row(y), block, groupedGray(src.load(y, block), words));
+      store(dst.row(y), block, groupedBlock(src, y, block, words));
     });
     forEachBlock<16>(split, size.width, [&](auto block) {
       store(dst.row(y), block, exactGray(src.load(y, block), q));

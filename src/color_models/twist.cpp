@@ -14,6 +14,17 @@ kaxStatus checkTwist(const auto& src, const auto& dst, kaxRoiSize size, const vo
   return checkSteps(src, dst);
 }
 
+// Makes one long row of two images that have no gaps between their rows, and returns the new size.
+template <Layout kLayout>
+kaxRoiSizeL joinRows(const Interleaved<const float, kLayout>& src, Interleaved<float, kLayout>& dst,
+                     kaxRoiSize size) {
+  const int64_t rowBytes = int64_t{sizeof(float)} * kLayout.samples * size.width;
+  if (src.planes[0].step != rowBytes || dst.planes[0].step != rowBytes)
+    return {size.width, size.height};
+  dst.planes[0].step = 0;  // no longer a bar to streaming
+  return {int64_t{size.width} * size.height, 1};
+}
+
 // ---- 3 x 4
 
 using TwistRow = std::array<float, 4>;
@@ -46,7 +57,7 @@ template <class Src, class Dst>
     dst.store(y, block, arrayOf<3>([&](int i) { return twistedChannel(rows[i], c); }));
   };
   if constexpr (std::is_same_v<Dst, Interleaved<float, kC3>>) {
-    streamEachBlockOfImage<8>(streamed, dst, size, convert);
+    streamEachBlockOfImage<8>(streamed, dst, joinRows(src, dst, size), convert);
   } else {
     forEachBlockOfImage<kPixelsAtOnce<Src>>(size, convert);
   }
@@ -94,7 +105,7 @@ kaxStatus applyTwist4x4(Interleaved<const float, kC4> src, Interleaved<float, kC
                         kaxRoiSize size, const float twist[4][4]) {
   if (const kaxStatus error = checkTwist(src, dst, size, twist)) return error;
   const TwistColumns columns = z5_ownSetMatrix(twist);
-  streamEachBlockOfImage<2>(true, dst, size, [&](int64_t y, auto block) {
+  streamEachBlockOfImage<2>(true, dst, joinRows(src, dst, size), [&](int64_t y, auto block) {
     const auto samples = expanded<4>(block);
     store(dst.row(y), samples, z5_innerColorTwist_32f_C4R(load(src.row(y), samples), columns));
   });

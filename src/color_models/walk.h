@@ -73,7 +73,7 @@ kaxStatus convertFloored(const T* pSrc, int srcStep, T* pDst, int dstStep, kaxRo
 
 // The walk for conversions that treat all columns alike, but are no form: calls body(y, block).
 template <int N, BlockKind kKind = BlockKind::kWhole>
-void forEachBlockOfImage(kaxRoiSize size, auto body) {
+void forEachBlockOfImage(auto size, auto body) {
   for (int64_t y = 0; y < size.height; ++y) {
     forEachBlock<N, kKind>(0, size.width, [&](auto block) { body(y, block); });
   }
@@ -82,7 +82,7 @@ void forEachBlockOfImage(kaxRoiSize size, auto body) {
 // The same, with stores past the cache if they are `wanted` and the destination is aligned for
 // them.
 template <int N>
-void streamEachBlockOfImage(bool wanted, const auto& dst, kaxRoiSize size, auto body) {
+void streamEachBlockOfImage(bool wanted, const auto& dst, auto size, auto body) {
   if (!wanted || !dst.template alignedTo<16>()) return forEachBlockOfImage<N>(size, body);
   forEachBlockOfImage<N, BlockKind::kStreamed>(size, body);
   storeFence();

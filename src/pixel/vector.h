@@ -164,8 +164,12 @@ V select(Mask mask, V a, V b) {
   if constexpr (sizeof(V) == 16) {
     return as<V>(_mm_blendv_epi8(raw(b), raw(a), raw(mask)));
   } else {
-    const auto m = as<__m256>(mask);
-    return as<V>(_mm256_or_ps(_mm256_and_ps(m, as<__m256>(a)), _mm256_andnot_ps(m, as<__m256>(b))));
+    // GCC 12 turns the intrinsic for this instruction into that very comparison, lane by lane.
+    __m256 result;
+    asm("vblendvps %3, %2, %1, %0"
+        : "=x"(result)
+        : "x"(as<__m256>(b)), "x"(as<__m256>(a)), "x"(as<__m256>(mask)));
+    return as<V>(result);
   }
 }
 
