@@ -71,7 +71,7 @@ kaxStatus kaxiColorTwist32f_16s_IP3R(int16_t* const pSrcDst[3], int srcDstStep, 
 /* ---- Float images
  *
  * Nothing is clamped. kaxiColorTwist_32f_C3R writes a ROI of more than 11664 pixels past the cache
- * when its rows start at multiples of 16 bytes. Rows without gaps between them count as one. */
+ * when pDst is a multiple of 16, and either dstStep is too or neither image has row gaps. */
 
 kaxStatus kaxiColorTwist_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep,
                                  kaxRoiSize roiSize, const float twist[3][4]);

@@ -1,5 +1,6 @@
 // HLS to RGB and BGR.
 #include "color_models/hls_planar.h"
+#include "color_models/hue.h"
 #include "frame/export.h"
 
 namespace kax::color_models {
@@ -9,8 +10,6 @@ namespace {
 //
 // top() is the largest component: l (1 + s) for l <= 0.5, and l + s - l s above.
 // rise() is range * degrees / 60.
-
-constexpr float kOneSixtieth = 1 / 60.0;
 
 struct Expanded {
   static F32x8 top(F32x8 l, F32x8 s) { return select(l <= 0.5f, l + l * s, (l + s) - l * s); }
@@ -58,9 +57,8 @@ Floats floatRgb(const Floats& hls) {
 // For integer samples of 0..kFull.
 template <int kFull, class Way>
 Floats scaledRgb(const Floats& hls) {
-  constexpr float kDegreesPerHue = 360.0 / kFull;
-  constexpr float kUnit = 1.0 / kFull;
-  return eachOf(components<Way>(hls[0] * kDegreesPerHue, hls[1] * kUnit, hls[2] * kUnit),
+  return eachOf(components<Way>(hls[0] * kDegreesPerCode<kFull>, hls[1] * kUnitPerCode<kFull>,
+                                hls[2] * kUnitPerCode<kFull>),
                 [](F32x8 v) { return v * float{kFull}; });
 }
 
@@ -84,99 +82,101 @@ Integers bgrLeftover(const Floats& hls) {
   return truncated(withExactGrays(hls, scaledRgb<255, Expanded>(hls)));
 }
 
-using HlsToRgb8 = Recipe<rgbBlocks<255>, 8, rgbLeftover8>;
-using HlsToRgb16 = Recipe<rgbBlocks<65535>, 4, rgbLeftover16>;
-using HlsToRgb32 = Recipe<floatRgb<Expanded>, 4, floatRgb<Divided>>;
-using HlsToBgr = Recipe<bgrBlocks, 4, bgrLeftover>;
+using innerHLSToRGB_8u = Recipe<rgbBlocks<255>, 8, rgbLeftover8>;
+using innerHLSToRGB_16 = Recipe<rgbBlocks<65535>, 4, rgbLeftover16>;
+using innerHLSToRGB_32f = Recipe<floatRgb<Expanded>, 4, floatRgb<Divided>>;
+using innerHLSToBGR_8u = Recipe<bgrBlocks, 4, bgrLeftover>;
 
 }  // namespace
 
 KAX_EXPORT(kaxiHLSToRGB_8u_C3R)
 kaxStatus z5_kaxiHLSToRGB_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                  kaxRoiSize roiSize) {
-  return convertFloored<HlsToRgb8, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerHLSToRGB_8u, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiHLSToRGB_8u_AC4R)
 kaxStatus z5_kaxiHLSToRGB_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                   kaxRoiSize roiSize) {
-  return convertFloored<HlsToRgb8, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerHLSToRGB_8u, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiHLSToRGB_16u_C3R)
 kaxStatus z5_kaxiHLSToRGB_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep,
                                   kaxRoiSize roiSize) {
-  return convertFloored<HlsToRgb16, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerHLSToRGB_16, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiHLSToRGB_16u_AC4R)
 kaxStatus z5_kaxiHLSToRGB_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep,
                                    kaxRoiSize roiSize) {
-  return convertFloored<HlsToRgb16, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerHLSToRGB_16, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiHLSToRGB_16s_C3R)
 kaxStatus z5_kaxiHLSToRGB_16s_C3R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep,
                                   kaxRoiSize roiSize) {
-  return convertFloored<HlsToRgb16, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerHLSToRGB_16, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiHLSToRGB_16s_AC4R)
 kaxStatus z5_kaxiHLSToRGB_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pDst, int dstStep,
                                    kaxRoiSize roiSize) {
-  return convertFloored<HlsToRgb16, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerHLSToRGB_16, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiHLSToRGB_32f_C3R)
 kaxStatus z5_kaxiHLSToRGB_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep,
                                   kaxRoiSize roiSize) {
-  return convertFloored<HlsToRgb32, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerHLSToRGB_32f, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiHLSToRGB_32f_AC4R)
 kaxStatus z5_kaxiHLSToRGB_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep,
                                    kaxRoiSize roiSize) {
-  return convertFloored<HlsToRgb32, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerHLSToRGB_32f, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiHLSToBGR_8u_C3P3R)
 kaxStatus z5_kaxiHLSToBGR_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                    int dstStep, kaxRoiSize roiSize) {
-  return convertPlanar<HlsToBgr>(interleaved<kC3>(pSrc, srcStep), blueFirst(planar(pDst, dstStep)),
-                                 roiSize);
+  return convertPlanar<innerHLSToBGR_8u>(interleaved<kC3>(pSrc, srcStep),
+                                         blueFirst(planar(pDst, dstStep)), roiSize);
 }
 
 KAX_EXPORT(kaxiHLSToBGR_8u_P3C3R)
 kaxStatus z5_kaxiHLSToBGR_8u_P3C3R(const uint8_t* const pSrc[3], int srcStep, uint8_t* pDst,
                                    int dstStep, kaxRoiSize roiSize) {
-  return convertPlanar<HlsToBgr>(planar(pSrc, srcStep), interleaved<kBgr>(pDst, dstStep), roiSize);
+  return convertPlanar<innerHLSToBGR_8u>(planar(pSrc, srcStep), interleaved<kBgr>(pDst, dstStep),
+                                         roiSize);
 }
 
 KAX_EXPORT(kaxiHLSToBGR_8u_P3R)
 kaxStatus z5_kaxiHLSToBGR_8u_P3R(const uint8_t* const pSrc[3], int srcStep, uint8_t* const pDst[3],
                                  int dstStep, kaxRoiSize roiSize) {
-  return convertPlanar<HlsToBgr>(planar(pSrc, srcStep), blueFirst(planar(pDst, dstStep)), roiSize);
+  return convertPlanar<innerHLSToBGR_8u>(planar(pSrc, srcStep), blueFirst(planar(pDst, dstStep)),
+                                         roiSize);
 }
 
 KAX_EXPORT(kaxiHLSToBGR_8u_AC4P4R)
 kaxStatus z5_kaxiHLSToBGR_8u_AC4P4R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[4],
                                     int dstStep, kaxRoiSize roiSize) {
-  return convertPlanarWithAlpha<HlsToBgr>(interleaved<kAC4>(pSrc, srcStep),
-                                          blueFirst(planar<4>(pDst, dstStep)), roiSize);
+  return convertPlanarWithAlpha<innerHLSToBGR_8u>(interleaved<kAC4>(pSrc, srcStep),
+                                                  blueFirst(planar<4>(pDst, dstStep)), roiSize);
 }
 
 KAX_EXPORT(kaxiHLSToBGR_8u_AP4C4R)
 kaxStatus z5_kaxiHLSToBGR_8u_AP4C4R(const uint8_t* const pSrc[4], int srcStep, uint8_t* pDst,
                                     int dstStep, kaxRoiSize roiSize) {
-  return convertPlanarWithAlpha<HlsToBgr>(planar<4>(pSrc, srcStep),
-                                          interleaved<kBgra>(pDst, dstStep), roiSize);
+  return convertPlanarWithAlpha<innerHLSToBGR_8u>(planar<4>(pSrc, srcStep),
+                                                  interleaved<kBgra>(pDst, dstStep), roiSize);
 }
 
 KAX_EXPORT(kaxiHLSToBGR_8u_AP4R)
 kaxStatus z5_kaxiHLSToBGR_8u_AP4R(const uint8_t* const pSrc[4], int srcStep, uint8_t* const pDst[4],
                                   int dstStep, kaxRoiSize roiSize) {
-  return convertPlanarWithAlpha<HlsToBgr>(planar<4>(pSrc, srcStep),
-                                          blueFirst(planar<4>(pDst, dstStep)), roiSize);
+  return convertPlanarWithAlpha<innerHLSToBGR_8u>(planar<4>(pSrc, srcStep),
+                                                  blueFirst(planar<4>(pDst, dstStep)), roiSize);
 }
 
 }  // namespace kax::color_models

@@ -1,4 +1,5 @@
 // RGB to and from HSV.
+#include "color_models/hue.h"
 #include "color_models/walk.h"
 #include "frame/export.h"
 
@@ -6,12 +7,6 @@ namespace kax::color_models {
 namespace {
 
 // ---- RGB to HSV
-
-F32x8 largestOf(const Floats& c) { return max(max(c[0], c[1]), c[2]); }
-F32x8 smallestOf(const Floats& c) { return min(min(c[0], c[1]), c[2]); }
-
-// A divisor is 0 only for gray, whose dividends are 0 too.
-F32x8 atLeastOne(F32x8 v) { return max(v, splat<F32x8>(1)); }
 
 // Whose hue formula holds when two components are the largest.
 enum class Ties {
@@ -54,20 +49,17 @@ Integers hsv16(const Floats& rgb) {
   return truncated({0.5f + (65535 * wrapped) / 6, 0.5f + saturation, value});
 }
 
-using ToHsv8 = Recipe<hsv8<Ties::kCyclic>, 4, hsv8<Ties::kBlueFirst>>;
-using ToHsv16 = Throughout<hsv16>;
+using innerRGBToHSV_8u = Recipe<hsv8<Ties::kCyclic>, 4, hsv8<Ties::kBlueFirst>>;
+using innerRGBToHSV_16u = Throughout<hsv16>;
 
 // ---- HSV to RGB
 
 // For samples of 0..kFull. Without saturation, every level below equals the value exactly.
 template <int kFull>
 Integers rgbOf(const Floats& hsv) {
-  constexpr float kOneSixtieth = 1 / 60.0;
-  constexpr float kDegreesPerHue = 360.0 / kFull;
-  constexpr float kUnit = 1.0 / kFull;
   const auto [hue, saturation, value] = hsv;
-  const F32x8 h = (zeroUnless(hue != float{kFull}, hue) * kOneSixtieth) * kDegreesPerHue;
-  const F32x8 spread = value * (saturation * kUnit);
+  const F32x8 h = (zeroUnless(hue != float{kFull}, hue) * kOneSixtieth) * kDegreesPerCode<kFull>;
+  const F32x8 spread = value * (saturation * kUnitPerCode<kFull>);
   const F32x8 step = (h - toFloat(truncateToInt(h))) * spread;
   const F32x8 low = value - spread;
   const F32x8 falling = value - step;
@@ -80,57 +72,57 @@ Integers rgbOf(const Floats& hsv) {
   });
 }
 
-using HsvToRgb8 = Throughout<rgbOf<255>>;
-using HsvToRgb16 = Throughout<rgbOf<65535>>;
+using innerHSVToRGB_8u = Throughout<rgbOf<255>>;
+using innerHSVToRGB_16u = Throughout<rgbOf<65535>>;
 
 }  // namespace
 
 KAX_EXPORT(kaxiRGBToHSV_8u_C3R)
 kaxStatus z5_kaxiRGBToHSV_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                  kaxRoiSize roiSize) {
-  return convertFloored<ToHsv8, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerRGBToHSV_8u, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiRGBToHSV_8u_AC4R)
 kaxStatus z5_kaxiRGBToHSV_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                   kaxRoiSize roiSize) {
-  return convertFloored<ToHsv8, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerRGBToHSV_8u, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiRGBToHSV_16u_C3R)
 kaxStatus z5_kaxiRGBToHSV_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep,
                                   kaxRoiSize roiSize) {
-  return convertFloored<ToHsv16, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerRGBToHSV_16u, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiRGBToHSV_16u_AC4R)
 kaxStatus z5_kaxiRGBToHSV_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep,
                                    kaxRoiSize roiSize) {
-  return convertFloored<ToHsv16, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerRGBToHSV_16u, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiHSVToRGB_8u_C3R)
 kaxStatus z5_kaxiHSVToRGB_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                  kaxRoiSize roiSize) {
-  return convertFloored<HsvToRgb8, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerHSVToRGB_8u, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiHSVToRGB_8u_AC4R)
 kaxStatus z5_kaxiHSVToRGB_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                   kaxRoiSize roiSize) {
-  return convertFloored<HsvToRgb8, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerHSVToRGB_8u, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiHSVToRGB_16u_C3R)
 kaxStatus z5_kaxiHSVToRGB_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep,
                                   kaxRoiSize roiSize) {
-  return convertFloored<HsvToRgb16, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerHSVToRGB_16u, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiHSVToRGB_16u_AC4R)
 kaxStatus z5_kaxiHSVToRGB_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep,
                                    kaxRoiSize roiSize) {
-  return convertFloored<HsvToRgb16, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerHSVToRGB_16u, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 }  // namespace kax::color_models

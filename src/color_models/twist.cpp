@@ -19,9 +19,10 @@ template <Layout kLayout>
 kaxRoiSizeL joinRows(const Interleaved<const float, kLayout>& src, Interleaved<float, kLayout>& dst,
                      kaxRoiSize size) {
   const int64_t rowBytes = int64_t{sizeof(float)} * kLayout.samples * size.width;
-  if (src.planes[0].step != rowBytes || dst.planes[0].step != rowBytes)
+  if (src.planes[0].step != rowBytes || dst.planes[0].step != rowBytes) {
     return {size.width, size.height};
-  dst.planes[0].step = 0;  // no longer a bar to streaming
+  }
+  dst.planes[0].step = 0;  // unused from here on, so it must not count as misaligned
   return {int64_t{size.width} * size.height, 1};
 }
 
@@ -48,6 +49,7 @@ V twistedChannel(const TwistRow& t, const Channels<V, K>& c) {
   }
 }
 
+// Only three interleaved floats are ever streamed.
 template <class Src, class Dst>
 [[gnu::noinline, gnu::flatten]] void z5_owniTwist(Src src, Dst dst, kaxRoiSize size,
                                                   const float twist[3][4], bool streamed) {

@@ -5,7 +5,7 @@
 #include "color_models/ycocg_forms.h"
 #include "frame/export.h"
 
-namespace kax::color_models {
+namespace kax::color_models::ycocg {
 namespace {
 
 constexpr Checks kEmptyIsOk = kPointersFirst.atLeast(INT_MIN, INT_MIN);
@@ -257,4 +257,4 @@ kaxStatus z5_kaxiYCoCgToRGB_8u_P3C3R(const uint8_t* const pSrc[3], int srcStep, 
                                      roiSize, kEmptyIsOk);
 }
 
-}  // namespace kax::color_models
+}  // namespace kax::color_models::ycocg

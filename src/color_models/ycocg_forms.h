@@ -4,7 +4,7 @@
 
 #include "pixel/interleave.h"
 
-namespace kax::color_models {
+namespace kax::color_models::ycocg {
 
 template <class V>
 auto asSigned(V v) {
@@ -79,4 +79,4 @@ struct InverseLiftingTo16Bits {
   }
 };
 
-}  // namespace kax::color_models
+}  // namespace kax::color_models::ycocg

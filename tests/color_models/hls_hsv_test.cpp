@@ -26,6 +26,16 @@ TEST(Hls, FromBgrMatchesReference) { expectAllMatch("BGRToHLS", 7); }
 TEST(Hls, ToBgrMatchesReference) { expectAllMatch("HLSToBGR", 6); }
 TEST(Hsv, MatchesReference) { expectAllMatch("HSV", 8); }
 
+TEST(HlsHsv, FollowTheCallersRoundingMode) {
+  const RoundingMode mode(FE_TOWARDZERO);
+  for (const auto& operations : {operationsNamed("ToHLS", 15), operationsNamed("HSV", 8)}) {
+    for (const Operation& operation : operations) {
+      expectMatches(operation, byRule(hlsHsvRule(operation)),
+                    {.maxWidth = 0, .extraSizes = {{15, 50}}, .negativeSteps = false});
+    }
+  }
+}
+
 // Integer results that hang on the reciprocal estimate are left out.
 TEST(Hls, KnownForwardPixels) {
   expectKnown({
