@@ -42,14 +42,12 @@ double sumNarrow(Plane<const float> src, int width, int height) {
   return sum;
 }
 
-// Passes a row to `add` in runs of 16, then of 8, 4 and 1. Where a row does not start at a
-// multiple of 64 bytes, a run of 4 comes only after one of 8.
+// Passes a row on in runs of 16, then of 8, 4 and 1, wherever it lies.
 void forEachSumRun(const float* row, int width, auto add16, auto add8, auto add4, auto add1) {
   int x = 0;
   for (; x <= width - kSumBlock; x += kSumBlock) add16(row + x);
-  const bool hasEight = width - x >= 8;
-  if (hasEight) add8(row + std::exchange(x, x + 8));
-  if (width - x >= 4 && (hasEight || allMultiplesOf<64>(row))) add4(row + std::exchange(x, x + 4));
+  if (width - x >= 8) add8(row + std::exchange(x, x + 8));
+  if (width - x >= 4) add4(row + std::exchange(x, x + 4));
   for (; x < width; ++x) add1(loadValue<float>(row + x));
 }
 

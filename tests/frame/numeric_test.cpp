@@ -107,7 +107,7 @@ TEST(Statistics, SumKeepsItsOrderOfAdditions) {
                         {17, 0, 2, {8}, 1},
                         {17, 0, 1, {1, 3}, 2},
                         {20, 0, 1, {16, 18}, 0},
-                        {20, 4, 1, {16, 18}, 2}}) {
+                        {20, 4, 1, {16, 18}, 0}}) {
     Image image(Type::k32f, c.width, 1, {0, false, c.gap});
     for (int x = 0; x < c.width; ++x) image.setValue(x, 0, x == 0 ? 0x1p24 : 0);
     for (const int x : c.ones) image.setValue(x, 0, 1);
