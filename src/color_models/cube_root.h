@@ -110,15 +110,6 @@ inline constexpr auto POW_LUV = [] {
     const double root = static_cast<int>(exact * 1e6 + 0.5) / 1e6;
     return Seed{static_cast<float>(root), static_cast<float>(1 / (root * root * root))};
   });
-  // These are defined by value, a few millionths off the rule. They decide the last bits of the
-  // darkest colours, of mid gray and of white.
-  seeds[0] = {0.199269f, 126.3804f};
-  seeds[1] = {0.250533f, 63.59204f};
-  seeds[15] = {0.500136f, 7.993483f};
-  seeds[63] = {0.793757f, 1.99957f};
-  seeds[64] = {0.797869f, 1.968813f};
-  seeds[126] = {0.997423f, 1.007772f};
-  seeds[127] = {1.000033f, 0.9999f};
   seeds[kLastSeed] = {1, 1};
   return seeds;
 }();

@@ -4,7 +4,6 @@
 
 #include <cfloat>
 #include <cmath>
-#include <map>
 
 namespace kax::test::colors {
 namespace {
@@ -52,14 +51,7 @@ const std::vector<float> kEightShortTerms{0.33333334f,  0.11111111f,  0.06172839
                                           0.030178327f, 0.023472032f, 0.0190012f,   0.0158343f};
 
 std::pair<float, float> seedOf(int index) {
-  static const std::map<int, std::pair<float, float>> kGiven{{1, {0.250533f, 63.59204f}},
-                                                             {15, {0.500136f, 7.993483f}},
-                                                             {63, {0.793757f, 1.99957f}},
-                                                             {64, {0.797869f, 1.968813f}},
-                                                             {126, {0.997423f, 1.007772f}},
-                                                             {127, {1.000033f, 0.9999f}},
-                                                             {128, {1, 1}}};
-  if (kGiven.contains(index)) return kGiven.at(index);
+  if (index == 128) return {1, 1};
   const double y = std::round(std::cbrt((index + 1) / 128.0 + 0.0001) * 1e6) / 1e6;
   return {y, 1 / std::pow(y, 3)};
 }

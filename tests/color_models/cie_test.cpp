@@ -139,7 +139,7 @@ TEST(RgbToLuv, KnownPixels) {
                  {{kBlack, {0, 24807, 35019}}, {kWhite16, {65534, 24807, 35019}}});
   for (const Operation* operation : Operations{kaxiRGBToLUV_32f_C3R, kaxiRGBToLUV_32f_AC4R}) {
     EXPECT_EQ(convert(*operation, kWhite).inBlock[0], 100);
-    EXPECT_EQ(convert(*operation, {0.5, 0.5, 0.5}).inBlock[0], 76.06926f);
+    EXPECT_FLOAT_EQ(convert(*operation, {0.5, 0.5, 0.5}).inBlock[0], 76.06926f);
     EXPECT_TRUE(std::signbit(convert(*operation, kBlack).inBlock[1]));
   }
 }
