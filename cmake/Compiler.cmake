@@ -24,7 +24,10 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   # As in GCC, one vector type does not silently become another.
   add_compile_options(-flax-vector-conversions=none)
 endif()
-if(NOT KAXCC_SANITIZE)
+if(KAXCC_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # Guides the fuzzer.
+  list(APPEND KAXCC_LIBRARY_OPTIONS -fsanitize-coverage=inline-8bit-counters,pc-table)
+elseif(NOT KAXCC_SANITIZE)
   list(APPEND KAXCC_LIBRARY_OPTIONS $<$<CONFIG:Release>:-Wframe-larger-than=30720>)
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     # Clang's gnu::flatten reaches one call deep; this inlines the rest of a kernel.

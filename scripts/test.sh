@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install_packages.sh g++ clang libclang-rt-dev clang-format cmake ninja-build \
-  libgtest-dev libbenchmark-dev
+  make pkg-config libgtest-dev libbenchmark-dev
 scripts/format.sh --check
 
 (($#)) || set -- release sanitize

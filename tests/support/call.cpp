@@ -1,5 +1,7 @@
 #include "support/call.h"
 
+#include <algorithm>
+
 #include "support/operation.h"
 
 namespace kax::test {
@@ -44,8 +46,7 @@ std::vector<Image> allocate(const Layout& layout, kaxRoiSize size, Arrangement a
 std::string firstDifference(const char* side, const std::vector<Image>& actual,
                             const std::vector<Image>& expected) {
   for (size_t i = 0; i < actual.size(); ++i) {
-    const std::string difference =
-        actual[i].paddingIntact() ? actual[i].differenceFrom(expected[i]) : "its padding changed";
+    const std::string difference = actual[i].differenceFrom(expected[i]);
     if (!difference.empty()) return side + (" plane " + std::to_string(i)) + ": " + difference;
   }
   return {};
@@ -67,10 +68,17 @@ kaxStatus Call::run() {
   return guarded([this] { return operation_->invoke(*this); });
 }
 
+std::string Call::damageSince(const Call& before) const {
+  const auto intact = [](const Image& image) { return image.paddingIntact(); };
+  if (work_ && !intact(*work_)) return "bytes before the work buffer changed";
+  if (!std::all_of(src.begin(), src.end(), intact)) return "a source's padding changed";
+  if (!std::all_of(dst.begin(), dst.end(), intact)) return "a destination's padding changed";
+  return firstDifference("source", src, before.src);
+}
+
 std::string Call::differenceFrom(const Call& expected) const {
-  if (work_ && !work_->paddingIntact()) return "bytes before the work buffer changed";
-  const std::string inSource = firstDifference("source", src, expected.src);
-  return inSource.empty() ? firstDifference("destination", dst, expected.dst) : inSource;
+  const std::string damage = damageSince(expected);
+  return damage.empty() ? firstDifference("destination", dst, expected.dst) : damage;
 }
 
 uint8_t* Call::workBuffer(int64_t bytes, PointerKind kind) {

@@ -65,7 +65,9 @@ class Call {
   const std::vector<PointerKind>& pointers() const { return pointers_; }
   size_t stepCount() const { return stepCount_; }
 
-  // The first plane whose padding has changed, or whose samples differ; empty if there is none.
+  // The first change that no call may make: to a source, or to any padding. Empty if there is none.
+  std::string damageSince(const Call& before) const;
+  // That, or the first destination sample that differs.
   std::string differenceFrom(const Call& expected) const;
 
   // ---- For the rows of the table

@@ -29,11 +29,17 @@ Family::Family(const char* familyName, std::vector<Operation> rows)
 
 const std::vector<const Family*>& families() { return registry(); }
 
-const Operation& findOperation(AnyFunction function) {
+std::vector<const Operation*> allOperations() {
+  std::vector<const Operation*> rows;
   for (const Family* family : families()) {
-    for (const Operation& row : family->operations) {
-      if (row.function == function) return row;
-    }
+    for (const Operation& row : family->operations) rows.push_back(&row);
+  }
+  return rows;
+}
+
+const Operation& findOperation(AnyFunction function) {
+  for (const Operation* row : allOperations()) {
+    if (row->function == function) return *row;
   }
   throw std::logic_error(nameOf(function) + " has no row in the table of operations");
 }

@@ -58,6 +58,9 @@ struct Family {
 
 const std::vector<const Family*>& families();
 
+// The rows of all families.
+std::vector<const Operation*> allOperations();
+
 // The first row of an export.
 const Operation& findOperation(AnyFunction function);
 

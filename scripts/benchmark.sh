@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Times every export with both compilers and rewrites docs/benchmark.md. Wants a quiet machine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install_packages.sh g++ clang cmake ninja-build libgtest-dev libbenchmark-dev
+for preset in release clang; do
+  cmake --preset $preset --log-level=WARNING
+  cmake --build --preset $preset --target kaxcc_bench
+done
+for preset in release clang; do
+  build/$preset/kaxcc_bench --benchmark_format=csv >build/$preset/benchmark.csv
+done
+
+{
+  cat <<EOF
+# Benchmark
+
+Made by \`scripts/benchmark.sh\` on $(sed -n 's/^model name\s*: //p;T;q' /proc/cpuinfo) (family $(sed -n 's/^cpu family\s*: //p;T;q' /proc/cpuinfo)), with GCC $(g++ -dumpversion) and Clang $(clang++ -dumpversion).
+
+1920 x 1080, one thread, picture-like data, best of several runs. A **copy** is the time of one
+\`memcpy\` of (bytes read + bytes written) / 2, so a function that only moves its bytes scores 1. That
+time depends on where the pages fall in the cache, and varies by about a tenth between runs.
+
+\`build/release/kaxcc_bench --size=3840x2160 --benchmark_filter=REGEX\` times other sizes and single
+functions.
+EOF
+  # The last two fields of a row are its counters, copies and pixels/s.
+  paste -d, <(grep manual_time build/release/benchmark.csv | awk -F, '{print $1 "," $(NF-1) "," $NF}') \
+    <(grep manual_time build/clang/benchmark.csv | awk -F, '{print $(NF-1) "," $NF}') |
+    sed -E 's|"||g; s|/manual_time||; s|/|,|' | sort -s -t, -k1,1 | awk -F, '
+      $1 != family {
+        family = $1
+        printf "\n## %s\n\n| Function | GCC, Mpixel/s | copies | Clang, Mpixel/s | copies |\n", family
+        print "|---|--:|--:|--:|--:|"
+      }
+      { printf "| %s | %.0f | %.1f | %.0f | %.1f |\n", $2, $4 / 1e6, $3, $6 / 1e6, $5 }'
+} >docs/benchmark.md
