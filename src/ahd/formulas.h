@@ -11,9 +11,6 @@
 namespace kax::ahd {
 
 template <class V>
-using Unsigned = Vector<std::make_unsigned_t<Element<V>>, kLanes<V>>;
-
-template <class V>
 constexpr Element<V> kMaxSample = (1 << 4 * sizeof(Element<V>)) - 1;
 
 // ---- Stage 1: green
@@ -106,7 +103,7 @@ V homogeneity(const Distances<V>& h, const Distances<V>& v) {
 template <class Sums>
 Sums resolveTies(Sums sums, Sums carry) {
   const auto fillFrom = [&](Sums earlier) { sums |= as<Sums>(sums == 0) & earlier; };
-  unroll<bitsBelow(kLanes<Sums>)>([&]<int kStep>(std::integral_constant<int, kStep>) {
+  unroll<bitsBelow(kLanes<Sums>)>([&]<int kStep>(Index<kStep>) {
     fillFrom(shuffle(Sums{}, sums, [](int i) { return kLanes<Sums> + i - (1 << kStep); }));
   });
   fillFrom(carry);

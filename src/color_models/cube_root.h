@@ -3,6 +3,7 @@
 #pragma once
 
 #include "pixel/memory.h"
+#include "pixel/table_math.h"
 
 namespace kax::color_models {
 
@@ -36,13 +37,6 @@ constexpr Sum exactCubeRoot(double v) {
   return {high, correction - (high - x)};
 }
 
-template <class T, int N>
-constexpr std::array<T, N> tableOf(auto entry) {
-  std::array<T, N> table{};
-  for (int i = 0; i < N; ++i) table[i] = entry(i);
-  return table;
-}
-
 }  // namespace detail
 
 // ---- Double precision
@@ -54,11 +48,12 @@ constexpr std::array<double, 8> kSeries{1.0 / 3,    -1.0 / 9,      5.0 / 81,    
 // Mantissas fall into 32 intervals. Entry 32 r + i is for the centre of interval i, times 2^r.
 constexpr double centreOf(int entry) { return (1 + (entry % 32 + 0.5) / 32) * (1 << entry / 32); }
 
-inline constexpr auto s_dwRcp = detail::tableOf<double, 32>([](int i) { return -1 / centreOf(i); });
+inline constexpr auto s_dwRcp =
+    table_math::tableOf<double, 32>([](int i) { return -1 / centreOf(i); });
 inline constexpr auto s_dwCbrtHi =
-    detail::tableOf<double, 96>([](int i) { return detail::exactCubeRoot(centreOf(i)).high; });
+    table_math::tableOf<double, 96>([](int i) { return detail::exactCubeRoot(centreOf(i)).high; });
 inline constexpr auto s_dwCbrtLo =
-    detail::tableOf<double, 96>([](int i) { return detail::exactCubeRoot(centreOf(i)).low; });
+    table_math::tableOf<double, 96>([](int i) { return detail::exactCubeRoot(centreOf(i)).low; });
 
 // For normal numbers of either sign. Any other gives a finite root: that of infinity is 2^(1024/3).
 inline F64x4 z5__my_cbrt53_pd(F64x4 x) {
@@ -105,7 +100,7 @@ struct Seed {
 // to six decimals. The last serves 1 and a little more.
 constexpr int kLastSeed = 128;
 inline constexpr auto POW_LUV = [] {
-  auto seeds = detail::tableOf<Seed, kLastSeed + 1>([](int i) {
+  auto seeds = table_math::tableOf<Seed, kLastSeed + 1>([](int i) {
     const double exact = detail::exactCubeRoot((i + 1) / 128.0 + 0.0001).high;
     const double root = static_cast<int>(exact * 1e6 + 0.5) / 1e6;
     return Seed{static_cast<float>(root), static_cast<float>(1 / (root * root * root))};
@@ -126,7 +121,7 @@ inline std::array<F32x8, 2> gatherSeeds(I32x8 index) {
   };
   const auto front = as<F32x8>(F64x4{seed(0), seed(1), seed(4), seed(5)});
   const auto back = as<F32x8>(F64x4{seed(2), seed(3), seed(6), seed(7)});
-  return arrayOf<2>([&]<int kField>(std::integral_constant<int, kField>) {
+  return arrayOf<2>([&]<int kField>(Index<kField>) {
     return shuffle(front, back,
                    [](int i) { return i / 4 * 4 + i / 2 % 2 * 8 + i % 2 * 2 + kField; });
   });
@@ -164,8 +159,9 @@ inline F32x8 unboundedCubeRoot(F32x8 t, float seedsPerUnit) {
   const F32x8 position = t * seedsPerUnit;
   const F32x8 root = sumSeries(reduce(t, position), CONST_RGBToLUV<8>);
   const auto beyond = position >= kLastSeed + 1;
-  if (laneBits(beyond) != 0) [[unlikely]]
+  if (laneBits(beyond) != 0) [[unlikely]] {
     return select(beyond, trueCubeRoot(t), root);
+  }
   return root;
 }
 

@@ -19,8 +19,7 @@ void z5_innerRGBToGray(Src src, Plane<T> dst, kaxRoiSize size, std::array<Weight
     } else {
       // A sum beyond 32 bits would convert to the lowest integer.
       const I32x8 gray = roundToInt(min(sum, splat<F32x8>(UINT16_MAX)));
-      constexpr uint16_t kFlip = std::is_signed_v<T> ? kSignBit : 0;
-      store(dst.row(y), block, saturateToSamples<U16x8>({gray}) ^ kFlip);
+      store(dst.row(y), block, flipIfSigned<T>(saturateToSamples<U16x8>({gray})));
     }
   });
 }

@@ -69,13 +69,13 @@ constexpr auto kLeftover =
     integerHls<kFull, refinedReciprocal, Sixty::kTimesDifference, kToIntegers>;
 
 using innerRGBToHLS_8u_C3 =
-    Recipe<kRgbBlocks<255, reciprocalEstimate>, 8, kLeftover<255, truncated>>;
+    Recipe<kRgbBlocks<255, reciprocalEstimate>, kBlocksOf8, kLeftover<255, truncated>>;
 using innerRGBToHLS_8u_AC4 =
-    Recipe<kRgbBlocks<255, reciprocalEstimate>, 4, kLeftover<255, rounded>>;
+    Recipe<kRgbBlocks<255, reciprocalEstimate>, kBlocksOf4, kLeftover<255, rounded>>;
 using innerRGBToHLS_16 =
-    Recipe<kRgbBlocks<65535, refinedReciprocal>, 4, kLeftover<65535, truncated>>;
+    Recipe<kRgbBlocks<65535, refinedReciprocal>, kBlocksOf4, kLeftover<65535, truncated>>;
 using innerRGBToHLS_32f = Throughout<floatHls>;
-using innerBGRToHLS_8u = Recipe<kBgrBlocks, 4, kLeftover<255, truncated>>;
+using innerBGRToHLS_8u = Recipe<kBgrBlocks, kBlocksOf4, kLeftover<255, truncated>>;
 using innerBGRToHLS_8u_P3C3 = Throughout<kLeftover<255, truncated>>;
 
 }  // namespace

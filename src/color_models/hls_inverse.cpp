@@ -82,10 +82,10 @@ Integers bgrLeftover(const Floats& hls) {
   return truncated(withExactGrays(hls, scaledRgb<255, Expanded>(hls)));
 }
 
-using innerHLSToRGB_8u = Recipe<rgbBlocks<255>, 8, rgbLeftover8>;
-using innerHLSToRGB_16 = Recipe<rgbBlocks<65535>, 4, rgbLeftover16>;
-using innerHLSToRGB_32f = Recipe<floatRgb<Expanded>, 4, floatRgb<Divided>>;
-using innerHLSToBGR_8u = Recipe<bgrBlocks, 4, bgrLeftover>;
+using innerHLSToRGB_8u = Recipe<rgbBlocks<255>, kBlocksOf8, rgbLeftover8>;
+using innerHLSToRGB_16 = Recipe<rgbBlocks<65535>, kBlocksOf4, rgbLeftover16>;
+using innerHLSToRGB_32f = Recipe<floatRgb<Expanded>, kBlocksOf4, floatRgb<Divided>>;
+using innerHLSToBGR_8u = Recipe<bgrBlocks, kBlocksOf4, bgrLeftover>;
 
 }  // namespace
 

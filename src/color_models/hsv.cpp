@@ -49,7 +49,7 @@ Integers hsv16(const Floats& rgb) {
   return truncated({0.5f + (65535 * wrapped) / 6, 0.5f + saturation, value});
 }
 
-using innerRGBToHSV_8u = Recipe<hsv8<Ties::kCyclic>, 4, hsv8<Ties::kBlueFirst>>;
+using innerRGBToHSV_8u = Recipe<hsv8<Ties::kCyclic>, kBlocksOf4, hsv8<Ties::kBlueFirst>>;
 using innerRGBToHSV_16u = Throughout<hsv16>;
 
 // ---- HSV to RGB

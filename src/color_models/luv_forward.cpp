@@ -62,7 +62,7 @@ Integers toLuv16(const Floats& rgb) {
 
 template <Cut kLeftover>
 using innerRGBToLUV_16 =
-    Recipe<toLuv16<Cut::kTruncate, Cut::kRound>, 4, toLuv16<kLeftover, kLeftover>>;
+    Recipe<toLuv16<Cut::kTruncate, Cut::kRound>, kBlocksOf4, toLuv16<kLeftover, kLeftover>>;
 
 // ---- 32f
 

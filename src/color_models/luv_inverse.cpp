@@ -110,9 +110,10 @@ Integers toRgbHalfFirst(const Floats& code) {
   return unlessBlack(luv, Integers{single(0), single(1), blue});
 }
 
-using innerLUVToRGB_8u_C3 = Recipe<toRgbHalfLast<kWhitePoint>, 4, toRgbHalfLast<kFinerWhitePoint>>;
-using innerLUVToRGB_8u_AC4 = Recipe<toRgbByEstimates<255>, 4, toRgbHalfFirst<255>>;
-using innerLUVToRGB_16 = Recipe<toRgbByEstimates<65535>, 4, toRgbHalfFirst<65535>>;
+using innerLUVToRGB_8u_C3 =
+    Recipe<toRgbHalfLast<kWhitePoint>, kBlocksOf4, toRgbHalfLast<kFinerWhitePoint>>;
+using innerLUVToRGB_8u_AC4 = Recipe<toRgbByEstimates<255>, kBlocksOf4, toRgbHalfFirst<255>>;
+using innerLUVToRGB_16 = Recipe<toRgbByEstimates<65535>, kBlocksOf4, toRgbHalfFirst<65535>>;
 using innerLUVToRGB_32f = Throughout<toRgb32>;
 
 }  // namespace

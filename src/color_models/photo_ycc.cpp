@@ -40,8 +40,8 @@ Words toYccBySums(const Words& rgb) {
   return encodeQ12<0>(narrow(luma >> 10), excess(b), excess(r));
 }
 
-template <int kMultiple>
-using innerRGBToYCC_8u = Recipe<toYccByProducts, kMultiple, toYccBySums>;
+template <Split kSplit>
+using innerRGBToYCC_8u = Recipe<toYccByProducts, kSplit, toYccBySums>;
 
 // ---- YCC to RGB, 8u. Every step floors.
 
@@ -67,8 +67,8 @@ Words toRgbBySums(const Words& ycc) {
           narrow(weightedPair<kLumaQ12, kBlueQ12>(y, d1) >> 12)};
 }
 
-template <int kMultiple>
-using innerYCCToRGB_8u = Recipe<toRgbByProducts, kMultiple, toRgbBySums>;
+template <Split kSplit>
+using innerYCCToRGB_8u = Recipe<toRgbByProducts, kSplit, toRgbBySums>;
 
 // ---- RGB to YCC, 16u, 16s and 32f
 
@@ -105,8 +105,8 @@ Integers toYccPremultiplied(const Floats& rgb) {
                     k16PlusHalf.gray2 + 0.372876f * r - 0.312237f * g - 0.0606389f * b});
 }
 
-using innerRGBToYCC_16u = Recipe<toYccRounded, 4, toYccPremultiplied>;
-using innerRGBToYCC_16s = Recipe<toYccRounded, 4, toYccHalfUp>;
+using innerRGBToYCC_16u = Recipe<toYccRounded, kBlocksOf4, toYccPremultiplied>;
+using innerRGBToYCC_16s = Recipe<toYccRounded, kBlocksOf4, toYccHalfUp>;
 using innerRGBToYCC_32f = Throughout<toYcc32>;
 
 // ---- YCC to RGB, 16u, 16s and 32f
@@ -134,7 +134,7 @@ Integers toRgbPremultiplied(const Floats& ycc) {
       {y + kRedGain * d2, (y - 0.4302726f * d1) - 0.92714345f * d2, y + kBlueGain * d1});
 }
 
-using innerYCCToRGB_16u = Recipe<toRgbRounded, 4, toRgbPremultiplied>;
+using innerYCCToRGB_16u = Recipe<toRgbRounded, kBlocksOf4, toRgbPremultiplied>;
 using innerYCCToRGB_16s = Throughout<toRgbTruncated>;
 using innerYCCToRGB_32f = Throughout<toRgb32>;
 
@@ -143,13 +143,13 @@ using innerYCCToRGB_32f = Throughout<toRgb32>;
 KAX_EXPORT(kaxiRGBToYCC_8u_C3R)
 kaxStatus z5_kaxiRGBToYCC_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                  kaxRoiSize roiSize) {
-  return convertFloored<innerRGBToYCC_8u<8>, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerRGBToYCC_8u<kBlocksOf8>, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiRGBToYCC_8u_AC4R)
 kaxStatus z5_kaxiRGBToYCC_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                   kaxRoiSize roiSize) {
-  return convertFloored<innerRGBToYCC_8u<4>, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerRGBToYCC_8u<kBlocksOf4>, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiRGBToYCC_16u_C3R)
@@ -191,13 +191,13 @@ kaxStatus z5_kaxiRGBToYCC_32f_AC4R(const float* pSrc, int srcStep, float* pDst, 
 KAX_EXPORT(kaxiYCCToRGB_8u_C3R)
 kaxStatus z5_kaxiYCCToRGB_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                  kaxRoiSize roiSize) {
-  return convertFloored<innerYCCToRGB_8u<8>, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerYCCToRGB_8u<kBlocksOf8>, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiYCCToRGB_8u_AC4R)
 kaxStatus z5_kaxiYCCToRGB_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                   kaxRoiSize roiSize) {
-  return convertFloored<innerYCCToRGB_8u<4>, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerYCCToRGB_8u<kBlocksOf4>, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiYCCToRGB_16u_C3R)

@@ -12,9 +12,6 @@ constexpr int kPixelsAtOnce = sizeof(typename View::Sample) == 1   ? 16
                               : sizeof(typename View::Sample) == 8 ? 4
                                                                    : 8;
 
-// Turns a 16s sample into the 16u sample that it stands for, and back.
-constexpr uint16_t kSignBit = 0x8000;
-
 // Columns N * i .. N * i + N - 1 of a block. Those of a partial block may be none.
 template <int N, int kSize, BlockKind kKind>
 Block<N, kKind> partOf(Block<kSize, kKind> block, int i) {
@@ -42,8 +39,7 @@ auto loadGroups(const Src& src, int64_t y, B block) {
         if constexpr (std::is_floating_point_v<Sample>) {
           return c[i];
         } else {
-          constexpr uint16_t kFlip = std::is_signed_v<Sample> ? kSignBit : 0;
-          return samplesToFloats(as<U16x8>(c[i]) ^ kFlip)[0];
+          return samplesToFloats(flipIfSigned<Sample>(c[i]))[0];
         }
       });
     });
@@ -61,14 +57,14 @@ void storeGroups(const Dst& dst, int64_t y, B block, const auto& groups) {
   } else {
     constexpr int kPixels = kPixelsAtOnce<Dst>;
     unroll<B::kSize / kPixels>([&](int part) {
-      dst.store(y, partOf<kPixels>(block, part), eachOf(groups[part], [](auto v) {
-                  if constexpr (std::is_floating_point_v<Sample>) {
-                    return v;
-                  } else {
-                    constexpr uint16_t kFlip = std::is_signed_v<Sample> ? kSignBit : 0;
-                    return as<Vector<Sample, 8>>(saturateToSamples<U16x8>({v}) ^ kFlip);
-                  }
-                }));
+      dst.store(
+          y, partOf<kPixels>(block, part), eachOf(groups[part], [](auto v) {
+            if constexpr (std::is_floating_point_v<Sample>) {
+              return v;
+            } else {
+              return as<Vector<Sample, 8>>(flipIfSigned<Sample>(saturateToSamples<U16x8>({v})));
+            }
+          }));
     });
   }
 }

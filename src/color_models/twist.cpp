@@ -86,8 +86,6 @@ bool isLarge(kaxRoiSize size) {
 
 // ---- 4 x 4
 
-constexpr Layout kC4{4};
-
 // Each column of the matrix twice, for the two pixels of a vector.
 using TwistColumns = std::array<F32x8, 4>;
 
@@ -97,7 +95,7 @@ TwistColumns z5_ownSetMatrix(const float twist[4][4]) {
 }
 
 F32x8 z5_innerColorTwist_32f_C4R(F32x8 pixels, const TwistColumns& columns) {
-  const auto term = arrayOf<4>([&]<int kChannel>(std::integral_constant<int, kChannel>) {
+  const auto term = arrayOf<4>([&]<int kChannel>(Index<kChannel>) {
     return columns[kChannel] * shuffle(pixels, [](int i) { return i / 4 * 4 + kChannel; });
   });
   return ((term[0] + term[1]) + term[2]) + term[3];

@@ -7,19 +7,15 @@
 
 namespace kax::color_models {
 
-// The block form converts the row up to its last multiple of kMultiple, and the leftover form the
-// rest. That column is part of the result; the width of the machine's vectors is not.
-template <auto kBlockForm, int kMultiple, auto kLeftoverForm>
+template <auto kBlockForm, Split kRule, auto kLeftoverForm>
 struct Recipe {
-  static_assert(kMultiple == 1 || kMultiple == 4 || kMultiple == 8);
-
   static constexpr auto kBlocks = kBlockForm;
   static constexpr auto kLeftover = kLeftoverForm;
-  static constexpr int kSplitMultiple = kMultiple;
+  static constexpr Split kSplit = kRule;
 };
 
 template <auto kForm>
-using Throughout = Recipe<kForm, 1, kForm>;
+using Throughout = Recipe<kForm, kNoLeftover, kForm>;
 
 template <auto kForm, class B>
 void convertBlock(const auto& src, const auto& dst, int64_t y, B block) {
@@ -39,14 +35,10 @@ void convertBlock(const auto& src, const auto& dst, int64_t y, B block) {
 template <class R, class Src, class Dst>
 void convertRows(Src src, Dst dst, auto size) {
   constexpr int kWidth = std::max(kPixelsAtOnce<Src>, kPixelsAtOnce<Dst>);
-  const int64_t split = roundDown(size.width, R::kSplitMultiple);
   for (int64_t y = 0; y < size.height; ++y) {
-    forEachBlock<kWidth>(0, split,
-                         [&](auto block) { convertBlock<R::kBlocks>(src, dst, y, block); });
-    if constexpr (R::kSplitMultiple > 1) {
-      forLeftover<kWidth>(split, size.width,
-                          [&](auto block) { convertBlock<R::kLeftover>(src, dst, y, block); });
-    }
+    forEachSplitBlock<kWidth, R::kSplit>(
+        size.width, [&](auto block) { convertBlock<R::kBlocks>(src, dst, y, block); },
+        [&](auto block) { convertBlock<R::kLeftover>(src, dst, y, block); });
   }
 }
 
@@ -56,12 +48,6 @@ kaxStatus convert(auto src, auto dst, auto size) {
   if (const kaxStatus error = check(kPointersFirst, size, src, dst)) return error;
   convertRows<R>(src, dst, size);
   return kaxStatusOk;
-}
-
-// A step floored to whole samples: 7 acts as 6 on 16-bit data, and -7 as -8.
-template <class T>
-int flooredStep(int step) {
-  return step & -static_cast<int>(sizeof(T));
 }
 
 // A whole operation between two interleaved images of one type and layout, with floored steps.

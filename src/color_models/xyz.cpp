@@ -39,10 +39,10 @@ Words wideTransform(const Words& c) {
   });
 }
 
-template <int kMultiple>
-using innerRGBToXYZ_8u = Recipe<narrowTransform<kToXyzQ15>, kMultiple, wideTransform<kToXyzQ16>>;
-template <int kMultiple>
-using innerXYZToRGB_8u = Recipe<narrowTransform<kToRgbQ13>, kMultiple, wideTransform<kToRgbQ16>>;
+template <Split kSplit>
+using innerRGBToXYZ_8u = Recipe<narrowTransform<kToXyzQ15>, kSplit, wideTransform<kToXyzQ16>>;
+template <Split kSplit>
+using innerXYZToRGB_8u = Recipe<narrowTransform<kToRgbQ13>, kSplit, wideTransform<kToRgbQ16>>;
 
 // ---- 16u, 16s and 32f
 
@@ -67,13 +67,13 @@ using innerXYZToRGB_32f = Throughout<toRgb32>;
 KAX_EXPORT(kaxiRGBToXYZ_8u_C3R)
 kaxStatus z5_kaxiRGBToXYZ_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                  kaxRoiSize roiSize) {
-  return convertFloored<innerRGBToXYZ_8u<8>, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerRGBToXYZ_8u<kBlocksOf8>, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiRGBToXYZ_8u_AC4R)
 kaxStatus z5_kaxiRGBToXYZ_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                   kaxRoiSize roiSize) {
-  return convertFloored<innerRGBToXYZ_8u<4>, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerRGBToXYZ_8u<kBlocksOf4>, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiRGBToXYZ_16u_C3R)
@@ -115,13 +115,13 @@ kaxStatus z5_kaxiRGBToXYZ_32f_AC4R(const float* pSrc, int srcStep, float* pDst, 
 KAX_EXPORT(kaxiXYZToRGB_8u_C3R)
 kaxStatus z5_kaxiXYZToRGB_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                  kaxRoiSize roiSize) {
-  return convertFloored<innerXYZToRGB_8u<8>, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerXYZToRGB_8u<kBlocksOf8>, kC3>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiXYZToRGB_8u_AC4R)
 kaxStatus z5_kaxiXYZToRGB_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                   kaxRoiSize roiSize) {
-  return convertFloored<innerXYZToRGB_8u<4>, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerXYZToRGB_8u<kBlocksOf4>, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiXYZToRGB_16u_C3R)

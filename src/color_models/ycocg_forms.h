@@ -8,7 +8,7 @@ namespace kax::color_models::ycocg {
 
 template <class V>
 auto asSigned(V v) {
-  return as<Vector<std::make_signed_t<Element<V>>, kLanes<V>>>(v);
+  return as<Signed<V>>(v);
 }
 
 template <class V>

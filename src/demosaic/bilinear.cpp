@@ -57,15 +57,13 @@ struct Row {
 template <class T, class V = typename Row<T>::V>
 void z5_owncnBayerRect(const Row<T>& row, Span columns, bool isFrameRow) {
   const V undirected = isFrameRow ? kAllLanes<V> : V{};
-  for (const Span run : runsOfBlocks<kLanes<V>>(columns)) {
-    const V greenSites = row.greenSitesFrom(run.begin);
-    forEachBlock<kLanes<V>>(run.begin, run.end, [&](auto block) {
-      const auto p = [&](int dy, int dx) {
-        return inRegister(load(row.around[kReach + dy], shifted(block, dx)));
-      };
-      row.convert(block, p, greenSites, undirected);
-    });
-  }
+  const std::array greenSites{row.greenSitesFrom(0), row.greenSitesFrom(1)};
+  coverWithBlocks<kLanes<V>>(columns.begin, columns.end, [&](auto block) {
+    const auto p = [&](int dy, int dx) {
+      return inRegister(load(row.around[kReach + dy], shifted(block, dx)));
+    };
+    row.convert(block, p, greenSites[block.x & 1], undirected);
+  });
 }
 
 // One pixel of a column of the frame.
@@ -81,10 +79,9 @@ void z5_ownBayerBorder(const Row<T>& row, int64_t x, int64_t width) {
 template <class T>
 kaxStatus cfaToRgb(const T* pSrc, kaxRect roi, kaxRoiSize size, int srcStep, T* pDst, int dstStep,
                    kaxBayerGrid grid) {
-  constexpr int kWholeSamples = -int{sizeof(T)};
-  const auto src = interleaved<kC1>(pSrc, srcStep & kWholeSamples);
-  const auto dst = interleaved<kRgb>(pDst, dstStep & kWholeSamples);
-  if (const kaxStatus error = check(kPointersFirst.atLeast(2, 2), size, src, dst)) return error;
+  const auto src = interleaved<kC1>(pSrc, flooredStep<T>(srcStep));
+  const auto dst = interleaved<kRgb>(pDst, flooredStep<T>(dstStep));
+  if (const kaxStatus error = check(kMin2x2, size, src, dst)) return error;
   if (!isBayerGrid(grid)) return kaxStatusBadBayerGrid;
   if (roi.width < 1 || roi.height < 1 || !originIsInside(roi, size)) return kaxStatusBadSize;
 

@@ -41,19 +41,4 @@ bool originIsInside(auto rect, auto size) {
   return rect.x >= 0 && rect.x < size.width && rect.y >= 0 && rect.y < size.height;
 }
 
-template <int N, BlockKind kKind>
-Block<N, kKind> shifted(Block<N, kKind> block, int64_t columns) {
-  return {block.x + columns, block.count};
-}
-
-// Two runs, perhaps empty, that cover the columns with whole blocks of N if there are that many.
-// A partial block is slow with so many loads, and converting a pixel twice does no harm here, so
-// the second run is a block that overlaps the first run.
-template <int N>
-std::array<Span, 2> runsOfBlocks(Span columns) {
-  if (columns.size() < N || columns.size() % N == 0) return {columns, Span{}};
-  return {Span{columns.begin, columns.begin + roundDown(columns.size(), N)},
-          Span{columns.end - N, columns.end}};
-}
-
 }  // namespace kax::demosaic

@@ -55,15 +55,13 @@ void z5_ownCFAToBGRA_VNG(Mosaic<T> src, kaxBayerGrid grid, Extent columns, Exten
                          const float* pScale, Destination<T> dst) {
   constexpr int kBlockWidth = 16 / sizeof(T);
   for (int64_t y = rows.interior.begin; y < rows.interior.end; ++y) {
-    for (const Span run : runsOfBlocks<kBlockWidth>(columns.interior)) {
-      forEachBlock<kBlockWidth>(run.begin, run.end, [&](auto block) {
-        auto rgb = interpolateBlock(src, grid, y, block);
-        if (pScale != nullptr) {
-          unroll<3>([&](int c) { rgb[c] = scaled(rgb[c], loadValue<float>(pScale + 2 - c)); });
-        }
-        dst.store(y - rows.all.begin, shifted(block, -columns.all.begin), rgb);
-      });
-    }
+    coverWithBlocks<kBlockWidth>(columns.interior.begin, columns.interior.end, [&](auto block) {
+      auto rgb = interpolateBlock(src, grid, y, block);
+      if (pScale != nullptr) {
+        unroll<3>([&](int c) { rgb[c] = scaled(rgb[c], loadValue<float>(pScale + 2 - c)); });
+      }
+      dst.store(y - rows.all.begin, shifted(block, -columns.all.begin), rgb);
+    });
   }
 }
 

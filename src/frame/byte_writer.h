@@ -68,7 +68,7 @@ void writeMasked(uint8_t* dst, int64_t length, const uint8_t* mask, auto source)
   int64_t at = 0;
   for (; at + 16 <= length; at += 16) {
     const auto keep = loadValue<U8x16>(mask + at) == 0;
-    if (_mm_movemask_epi8(raw(keep)) == 0xFFFF) continue;
+    if (laneBits(as<U8x16>(keep)) == 0xFFFF) continue;
     storeValue(dst + at, select(keep, loadValue<U8x16>(dst + at), source(at, U8x16{})));
   }
   for (; at < length; ++at) {

@@ -121,9 +121,7 @@ template <class T>
 void z5_owniCopy_AC4_J6(const T* pSrc, T* pDst, int length) {
   using V = Vector<T, 16 / sizeof(T)>;
   forEachBlock<kLanes<V>>(0, length, [=](auto block) {
-    store(pDst, block, shuffle(load(pSrc, block), load(pDst, block), [](int i) {
-            return i % 4 == 3 ? i + kLanes<V> : i;
-          }));
+    storeVectorsKeepingAlpha(pDst, block, loadVectors<V>(pSrc, block));
   });
 }
 template void z5_owniCopy_AC4_J6(const uint8_t*, uint8_t*, int);

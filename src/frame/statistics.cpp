@@ -24,7 +24,7 @@ V better(V candidate, V best) {
 
 constexpr int kSumBlock = 16;
 
-F64x4 loadAsDoubles(const float* p) { return _mm256_cvtps_pd(loadValue<F32x4>(p)); }
+F64x4 loadAsDoubles(const float* p) { return toDouble(loadValue<F32x4>(p)); }
 
 auto addLanes(auto v) { return (v[1] + v[3]) + (v[0] + v[2]); }
 

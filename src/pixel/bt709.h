@@ -30,13 +30,11 @@ constexpr int tableEntry(auto curve, int i, int top) {
   const auto value = static_cast<float>(top * curve(static_cast<double>(i) / top));
   const int below = static_cast<int>(value);
   const float fraction = value - static_cast<float>(below);
-  return below + (fraction > 0.5F || (fraction == 0.5F && below % 2 == 1));
+  return below + (fraction > 0.5f || (fraction == 0.5f && below % 2 == 1));
 }
 
 constexpr std::array<uint8_t, 256> table8u(auto curve) {
-  std::array<uint8_t, 256> table{};
-  for (int i = 0; i < 256; ++i) table[i] = static_cast<uint8_t>(tableEntry(curve, i, 255));
-  return table;
+  return table_math::tableOf<uint8_t, 256>([=](int i) { return tableEntry(curve, i, 255); });
 }
 
 inline constexpr auto tableFwd8u = table8u(encode);

@@ -24,6 +24,11 @@ constexpr Checks kPointersFirst{CheckOrder::kPointersFirst};
 constexpr Checks kPlanesLast{CheckOrder::kPlanesLast};
 constexpr Checks kSizeFirst{CheckOrder::kSizeFirst};
 
+constexpr Checks kMin2x1 = kPointersFirst.atLeast(2, 1);
+constexpr Checks kMin2x2 = kPointersFirst.atLeast(2, 2);
+constexpr Checks kMin4x1 = kPointersFirst.atLeast(4, 1);
+constexpr Checks kMin4x2 = kPointersFirst.atLeast(4, 2);
+
 // `size` is a kaxRoiSize or a kaxRoiSizeL.
 kaxStatus check(Checks checks, auto size, const auto&... images) {
   const Missing missing = std::max({images.missing...});

@@ -22,6 +22,12 @@ struct Plane {
   }
 };
 
+// For the operations that count in whole samples: 7 acts as 6 on 16-bit data, and -7 as -8.
+template <class T>
+int flooredStep(int step) {
+  return step & -static_cast<int>(sizeof(T));
+}
+
 // What the caller left null. Some operations report a plane later than an argument.
 enum class Missing { kNothing, kPlaneInArray, kArgument };
 
@@ -81,7 +87,8 @@ struct Layout {
 };
 constexpr Layout kC1{1};
 constexpr Layout kC3{3};
-constexpr Layout kAC4{4};
+constexpr Layout kC4{4};
+constexpr Layout kAC4 = kC4;
 constexpr Layout kRgb = kC3;
 constexpr Layout kRgba = kAC4;
 constexpr Layout kBgr{3, true};

@@ -124,18 +124,23 @@ void storeChannels(T* row, B block, const Channels<V, K>& channels) {
   storeVectors(row, expanded<K>(block), inMemoryOrder(channels));
 }
 
-// Stores three channels into pixels of four samples. The fourth is read, and written back as is.
-template <class T, class B, class V>
-void storeKeepingAlpha(T* row, B block, const Channels<V, 3>& c) {
-  using Piece = Vector<T, 16 / sizeof(T)>;
-  const auto old = loadVectors<Piece>(row, expanded<4>(block));
-  auto pieces = inMemoryOrder(Channels<V, 4>{c[0], c[1], c[2], c[2]});
-  unroll<sizeof old / 16>([&]<int kPiece>(std::integral_constant<int, kPiece>) {
-    pieces[kPiece] = shuffle(pieces[kPiece], old[kPiece], [](int i) {
-      return i + ((kPiece * kLanes<Piece> + i) % 4 == 3) * kLanes<Piece>;
+// Stores the samples of pixels of four, but each fourth is read, and written back as it is.
+template <class T, class B, class V, size_t kCount>
+void storeVectorsKeepingAlpha(T* row, B samples, std::array<V, kCount> vectors) {
+  auto old = loadVectors<V>(row, samples);
+  unroll<kCount>([&]<int kVector>(Index<kVector>) {
+    vectors[kVector] = shuffle(vectors[kVector], old[kVector], [](int i) {
+      return i + ((kVector * kLanes<V> + i) % 4 == 3) * kLanes<V>;
     });
   });
-  storeVectors(row, expanded<4>(block), pieces);
+  storeVectors(row, samples, vectors);
+}
+
+// The same from three channels.
+template <class T, class B, class V>
+void storeKeepingAlpha(T* row, B block, const Channels<V, 3>& c) {
+  storeVectorsKeepingAlpha(row, expanded<4>(block),
+                           inMemoryOrder(Channels<V, 4>{c[0], c[1], c[2], c[2]}));
 }
 
 }  // namespace kax

@@ -3,9 +3,18 @@
 // or the one beside it.
 #pragma once
 
+#include <array>
 #include <numbers>
 
 namespace kax::table_math {
+
+// The table whose entry i is entry(i).
+template <class T, int N>
+constexpr std::array<T, N> tableOf(auto entry) {
+  std::array<T, N> table{};
+  for (int i = 0; i < N; ++i) table[i] = static_cast<T>(entry(i));
+  return table;
+}
 
 using Real = long double;
 

@@ -40,6 +40,12 @@ using Element = std::remove_cvref_t<decltype(std::declval<V>()[0])>;
 template <class V>
 constexpr int kLanes = sizeof(V) / sizeof(Element<V>);
 
+// The vector types of the same shape.
+template <class V>
+using Signed = Vector<std::make_signed_t<Element<V>>, kLanes<V>>;
+template <class V>
+using Unsigned = Vector<std::make_unsigned_t<Element<V>>, kLanes<V>>;
+
 constexpr int bitsBelow(unsigned powerOfTwo) { return std::countr_zero(powerOfTwo); }
 
 // The same bits as another type.
@@ -62,30 +68,37 @@ V inRegister(V v) {
   return v;
 }
 
-// Calls body(0) .. body(N - 1), each index a compile-time constant.
+template <int I>
+using Index = std::integral_constant<int, I>;
+
+// Calls body(0, .., N - 1), each argument an Index: a compile-time constant.
+template <int... I>
+constexpr auto withIndices(std::integer_sequence<int, I...> /*indices*/, auto body) {
+  return body(Index<I>{}...);
+}
 template <int N>
-constexpr void unroll(auto body) {
-  [&]<int... I>(std::integer_sequence<int, I...>) { (body(std::integral_constant<int, I>{}), ...); }
-  (std::make_integer_sequence<int, N>{});
+constexpr auto withIndices(auto body) {
+  return withIndices(std::make_integer_sequence<int, N>{}, body);
 }
 
-// The array {make(0), .., make(N - 1)}, each index a compile-time constant.
+// Calls body(0) .. body(N - 1), likewise.
+template <int N>
+constexpr void unroll(auto body) {
+  withIndices<N>([&](auto... i) { (body(i), ...); });
+}
+
+// The array {make(0), .., make(N - 1)}, likewise.
 template <int N>
 constexpr auto arrayOf(auto make) {
-  using T = decltype(make(std::integral_constant<int, 0>{}));
-  return [&]<int... I>(std::integer_sequence<int, I...>) {
-    return std::array<T, N>{make(std::integral_constant<int, I>{})...};
-  }
-  (std::make_integer_sequence<int, N>{});
+  using Array = std::array<std::remove_cvref_t<decltype(make(Index<0>{}))>, N>;
+  return withIndices<N>([&](auto... i) { return Array{make(i)...}; });
 }
 
 // The vector whose lane i is lane(i).
 template <class V>
 constexpr V vectorOf(auto lane) {
-  return [&]<int... I>(std::integer_sequence<int, I...>) {
-    return V{static_cast<Element<V>>(lane(I))...};
-  }
-  (std::make_integer_sequence<int, kLanes<V>>{});
+  return withIndices<kLanes<V>>(
+      [&](auto... i) { return V{static_cast<Element<V>>(lane(int{i}))...}; });
 }
 
 template <class V>
@@ -98,10 +111,9 @@ constexpr V splat(auto value) {
 // Lane i of the result is lane rule(i) of a followed by b. The rule is a lambda without captures.
 template <class V, class Rule>
 V shuffle(V a, V b, Rule /*rule*/) {
-  return [&]<int... I>(std::integer_sequence<int, I...>)->V {
-    return __builtin_shufflevector(a, b, std::integral_constant<int, Rule{}(I)>::value...);
-  }
-  (std::make_integer_sequence<int, kLanes<V>>{});
+  return withIndices<kLanes<V>>([&]<int... I>(Index<I>...)->V {
+    return __builtin_shufflevector(a, b, Index<Rule{}(I)>::value...);
+  });
 }
 
 template <class V>
@@ -173,7 +185,8 @@ V select(Mask mask, V a, V b) {
   }
 }
 
-// Bit i is lane i of the mask.
+// Bit i is the top bit of lane i.
+inline unsigned laneBits(U8x16 mask) { return _mm_movemask_epi8(raw(mask)); }
 inline unsigned laneBits(I32x8 mask) { return _mm256_movemask_ps(as<__m256>(mask)); }
 
 // The results of two comparisons of doubles as one mask for floats.
@@ -190,9 +203,6 @@ template <class Mask>
 F32x8 zeroUnless(Mask mask, F32x8 v) {
   return _mm256_and_ps(as<__m256>(mask), v);
 }
-
-// Bit i is the top bit of byte i.
-inline uint32_t topBits(U8x16 v) { return _mm_movemask_epi8(raw(v)); }
 
 // With floats, both give b when either operand is NaN.
 inline U8x16 min(U8x16 a, U8x16 b) { return as<U8x16>(_mm_min_epu8(raw(a), raw(b))); }
@@ -326,6 +336,12 @@ inline F32x8 roundDownward(F32x8 v) { return _mm256_round_ps(v, _MM_FROUND_FLOOR
 // About 12 bits; the rest differ between processors.
 inline F32x8 reciprocalEstimate(F32x8 v) { return _mm256_rcp_ps(v); }
 inline F32x8 reciprocalSqrtEstimate(F32x8 v) { return _mm256_rsqrt_ps(v); }
+
+// Between 16-bit samples of type T and 0..65535, either way: signed ones are shifted by 32768.
+template <class T>
+U16x8 flipIfSigned(auto samples) {
+  return as<U16x8>(samples) ^ uint16_t { std::is_signed_v<T> ? 0x8000 : 0 };
+}
 
 // The 8 or 16 integer samples of a 128-bit vector as one or two vectors of floats.
 template <class V>

@@ -17,7 +17,7 @@ template <class T, int K>
     const auto channel =
         toSamples<T>(arrayOf<2>([&](int i) { return rescale(loadValue<F32x8>(levels + 8 * i)); }));
     const auto old = loadVectors<Piece<T>>(row, block);
-    storeVectors(row, block, arrayOf<sizeof(T) * K>([&]<int I>(std::integral_constant<int, I>) {
+    storeVectors(row, block, arrayOf<sizeof(T) * K>([&]<int I>(Index<I>) {
                    return shuffle(old[I], channel[I / K], [](int lane) {
                      const int sample = I % K * kLanes<Piece<T>> + lane;
                      return sample % K == 0 ? kLanes<Piece<T>> + sample / K : lane;

@@ -10,7 +10,7 @@ namespace {
 // isWhite(block) gives a byte for each pixel of a block, whose top bit is the pixel.
 void storeBits(uint8_t* row, int64_t first, int64_t count, auto isWhite) {
   const auto storeBlock = [&](auto block) {
-    const uint32_t bytes = topBits(shuffle(isWhite(block), [](int i) { return i ^ 7; }));
+    const uint32_t bytes = laneBits(shuffle(isWhite(block), [](int i) { return i ^ 7; }));
     const auto place = static_cast<uint64_t>(first + block.x);
     uint8_t* const to = row + place / 8;
     if constexpr (block.kPartial) {

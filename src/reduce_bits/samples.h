@@ -22,8 +22,6 @@ using Piece = Vector<T, 16 / sizeof(T)>;
 template <class T>
 using Samples = std::array<Piece<T>, sizeof(T)>;
 
-constexpr uint16_t kSignBit = 0x8000;
-
 template <class T>
 Values toValues(const Samples<T>& samples) {
   if constexpr (std::is_same_v<T, float>) {
@@ -31,8 +29,7 @@ Values toValues(const Samples<T>& samples) {
   } else if constexpr (std::is_same_v<T, uint8_t>) {
     return samplesToFloats(samples[0]);
   } else {
-    constexpr uint16_t kShift = std::is_signed_v<T> ? kSignBit : 0;
-    return arrayOf<2>([&](int i) { return samplesToFloats(as<U16x8>(samples[i]) ^ kShift)[0]; });
+    return arrayOf<2>([&](int i) { return samplesToFloats(flipIfSigned<T>(samples[i]))[0]; });
   }
 }
 
@@ -43,9 +40,8 @@ Samples<T> toSamples(const Values& values) {
   if constexpr (std::is_same_v<T, uint8_t>) {
     return {saturateToSamples<U8x16>(whole)};
   } else {
-    constexpr uint16_t kShift = std::is_signed_v<T> ? kSignBit : 0;
     return arrayOf<2>(
-        [&](int i) { return as<Piece<T>>(saturateToSamples<U16x8>({whole[i]}) ^ kShift); });
+        [&](int i) { return as<Piece<T>>(flipIfSigned<T>(saturateToSamples<U16x8>({whole[i]}))); });
   }
 }
 
@@ -87,16 +83,11 @@ void mapSamples(const Src* src, Dst* dst, int64_t count, bool keepAlpha, auto fo
       });
     }
     forEachBlock<kBlockSize>(0, length, [&](auto block) {
-      auto samples = samplesAt<Dst>(values, block);
       if (keepAlpha) {
-        const auto old = loadVectors<Piece<Dst>>(dst + first, block);
-        unroll<sizeof(Dst)>([&](int i) {
-          samples[i] = shuffle(samples[i], old[i], [](int lane) {
-            return lane + (lane % 4 == 3) * kLanes<Piece<Dst>>;
-          });
-        });
+        storeVectorsKeepingAlpha(dst + first, block, samplesAt<Dst>(values, block));
+      } else {
+        storeVectors(dst + first, block, samplesAt<Dst>(values, block));
       }
-      storeVectors(dst + first, block, samples);
     });
   }
 }

@@ -117,7 +117,7 @@ kaxStatus z5_kaxiRGBToCbYCr422_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_
   const auto src = interleaved<kRgb>(pSrc, srcStep);
   const auto dst = packed422<kCbYCrY>(pDst, dstStep);
   return filterRows(src, dst, roiSize, [&](int64_t y, int64_t end) {
-    const int64_t split = end & kBlocksOf8;
+    const int64_t split = kBlocksOf8.column(end);
     filterPairs<RoundedFilter>(src, dst, y, 0, split);
     if (split < end) filterPairs<ExactFilter>(src, dst, y, split, end, termsBefore(src, y, split));
   });

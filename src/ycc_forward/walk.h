@@ -8,25 +8,17 @@ namespace kax::ycc_forward {
 
 constexpr int kBlockWidth = 16;
 
-// A row of width w passes from its block form to its leftover form at column w & split. That
-// column is part of the result; kBlockWidth is not.
-constexpr int kBlocksOf4 = ~3;
-constexpr int kBlocksOf8 = ~7;
-constexpr int kBlocksOf16 = ~15;
-constexpr int kBlocksOf16ThenOneOf4 = kBlocksOf16 | 4;
-constexpr int kNoLeftover = ~0;
-
 // What becomes of the last pixels of a row when they do not fill a chroma group: one of these two,
 // or a form that converts the one pixel as a group of its own.
 struct Unwritten;
 struct LumaOnly;
 
-template <class BlockForm, int kSplitMask, class LeftoverForm, class TrailingRule = Unwritten>
+template <class BlockForm, Split kRule, class LeftoverForm, class TrailingRule = Unwritten>
 struct Recipe {
   using Blocks = BlockForm;
   using Leftover = LeftoverForm;
   using Trailing = TrailingRule;
-  static constexpr int kSplit = kSplitMask;
+  static constexpr Split kSplit = kRule;
 };
 
 template <class Form>
@@ -91,13 +83,10 @@ kaxStatus convert(auto src, Dst dst, kaxRoiSize size, Checks checks) {
 
   constexpr Sampling kGroup = samplingOf<Dst>();
   const int64_t groupsEnd = roundDown(size.width, kGroup.width);
-  const int64_t split = groupsEnd & R::kSplit;
   for (int64_t y = 0; y + kGroup.height <= size.height; y += kGroup.height) {
-    forEachBlock<kBlockWidth>(
-        0, split, [&](auto block) { convertBlock<typename R::Blocks>(src, dst, y, block); });
-    forLeftover<kBlockWidth>(split, groupsEnd, [&](auto block) {
-      convertBlock<typename R::Leftover>(src, dst, y, block);
-    });
+    forEachSplitBlock<kBlockWidth, R::kSplit>(
+        groupsEnd, [&](auto block) { convertBlock<typename R::Blocks>(src, dst, y, block); },
+        [&](auto block) { convertBlock<typename R::Leftover>(src, dst, y, block); });
     forLeftover<kBlockWidth>(groupsEnd, size.width, [&](auto block) {
       if constexpr (std::is_same_v<typename R::Trailing, LumaOnly>) {
         dst.storeLuma(y, block, Pairs<typename R::Leftover>(src.load(y, block)).luma());

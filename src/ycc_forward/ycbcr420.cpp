@@ -14,7 +14,8 @@ using RoundedLow =
 using RoundedLowChroma = Recipe<RoundedProductsLowChroma, kBlocksOf8, Leftover601>;
 using Truncated = Recipe<Truncated601, kBlocksOf4, Leftover601>;
 
-template <int kSplit>
+constexpr Split kBlocksOf16ThenOneOf4{.multiple = 16, .oneMore = 4};
+template <Split kSplit>
 using Csc = Recipe<MatrixForm<highProducts(k709CscQ15, Cut::kTowardZero, kEighth)>, kSplit,
                    ExactLowChroma<k709Csc>>;
 using CscPlanar = Csc<kBlocksOf16ThenOneOf4>;
@@ -24,9 +25,6 @@ using Hdtv = Recipe<MatrixForm<highProducts(k709HdtvQ15, Cut::kTowardZero, kHalf
 
 using Rounded411 = Recipe<MatrixForm<roundedProducts(0, 0)>, kBlocksOf16, Leftover601>;
 using Truncated411 = Recipe<Truncated601, kBlocksOf16, Leftover601, LumaOnly>;
-
-constexpr Checks kOneBlock = kPointersFirst.atLeast(2, 2);
-constexpr Checks kFourPixels = kPointersFirst.atLeast(4, 1);
 
 }  // namespace
 
@@ -79,35 +77,35 @@ KAX_EXPORT(kaxiBGRToYCbCr420_8u_C3P3R)
 kaxStatus z5_kaxiBGRToYCbCr420_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                         const int dstStep[3], kaxRoiSize roiSize) {
   return convert<RoundedLowChroma>(interleaved<kBgr>(pSrc, srcStep),
-                                   threePlane<k420>(pDst, dstStep), roiSize, kOneBlock);
+                                   threePlane<k420>(pDst, dstStep), roiSize, kMin2x2);
 }
 
 KAX_EXPORT(kaxiBGRToYCrCb420_8u_C3P3R)
 kaxStatus z5_kaxiBGRToYCrCb420_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                         const int dstStep[3], kaxRoiSize roiSize) {
   return convert<RoundedLowChroma>(interleaved<kBgr>(pSrc, srcStep),
-                                   threePlane<k420, kCrCb>(pDst, dstStep), roiSize, kOneBlock);
+                                   threePlane<k420, kCrCb>(pDst, dstStep), roiSize, kMin2x2);
 }
 
 KAX_EXPORT(kaxiBGRToYCbCr420_8u_AC4P3R)
 kaxStatus z5_kaxiBGRToYCbCr420_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                          const int dstStep[3], kaxRoiSize roiSize) {
   return convert<Truncated>(interleaved<kBgra>(pSrc, srcStep), threePlane<k420>(pDst, dstStep),
-                            roiSize, kOneBlock);
+                            roiSize, kMin2x2);
 }
 
 KAX_EXPORT(kaxiBGRToYCrCb420_8u_AC4P3R)
 kaxStatus z5_kaxiBGRToYCrCb420_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                          const int dstStep[3], kaxRoiSize roiSize) {
   return convert<Truncated>(interleaved<kBgra>(pSrc, srcStep),
-                            threePlane<k420, kCrCb>(pDst, dstStep), roiSize, kOneBlock);
+                            threePlane<k420, kCrCb>(pDst, dstStep), roiSize, kMin2x2);
 }
 
 KAX_EXPORT(kaxiRGBToYCrCb420_8u_AC4P3R)
 kaxStatus z5_kaxiRGBToYCrCb420_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                          const int dstStep[3], kaxRoiSize roiSize) {
   return convert<Truncated>(interleaved<kRgba>(pSrc, srcStep),
-                            threePlane<k420, kCrCb>(pDst, dstStep), roiSize, kOneBlock);
+                            threePlane<k420, kCrCb>(pDst, dstStep), roiSize, kMin2x2);
 }
 
 // ---- 4:2:0, BT.709
@@ -117,7 +115,7 @@ kaxStatus z5_kaxiBGRToYCbCr420_709CSC_8u_C3P3R(const uint8_t* pSrc, int srcStep,
                                                uint8_t* const pDst[3], const int dstStep[3],
                                                kaxRoiSize roiSize) {
   return convert<CscPlanar>(interleaved<kBgr>(pSrc, srcStep), threePlane<k420>(pDst, dstStep),
-                            roiSize, kOneBlock);
+                            roiSize, kMin2x2);
 }
 
 KAX_EXPORT(kaxiBGRToYCbCr420_709CSC_8u_AC4P3R)
@@ -125,7 +123,7 @@ kaxStatus z5_kaxiBGRToYCbCr420_709CSC_8u_AC4P3R(const uint8_t* pSrc, int srcStep
                                                 uint8_t* const pDst[3], const int dstStep[3],
                                                 kaxRoiSize roiSize) {
   return convert<CscPlanar>(interleaved<kBgra>(pSrc, srcStep), threePlane<k420>(pDst, dstStep),
-                            roiSize, kOneBlock);
+                            roiSize, kMin2x2);
 }
 
 KAX_EXPORT(kaxiBGRToYCrCb420_709CSC_8u_C3P3R)
@@ -133,7 +131,7 @@ kaxStatus z5_kaxiBGRToYCrCb420_709CSC_8u_C3P3R(const uint8_t* pSrc, int srcStep,
                                                uint8_t* const pDst[3], const int dstStep[3],
                                                kaxRoiSize roiSize) {
   return convert<CscPlanar>(interleaved<kBgr>(pSrc, srcStep),
-                            threePlane<k420, kCrCb>(pDst, dstStep), roiSize, kOneBlock);
+                            threePlane<k420, kCrCb>(pDst, dstStep), roiSize, kMin2x2);
 }
 
 KAX_EXPORT(kaxiBGRToYCrCb420_709CSC_8u_AC4P3R)
@@ -141,7 +139,7 @@ kaxStatus z5_kaxiBGRToYCrCb420_709CSC_8u_AC4P3R(const uint8_t* pSrc, int srcStep
                                                 uint8_t* const pDst[3], const int dstStep[3],
                                                 kaxRoiSize roiSize) {
   return convert<CscPlanar>(interleaved<kBgra>(pSrc, srcStep),
-                            threePlane<k420, kCrCb>(pDst, dstStep), roiSize, kOneBlock);
+                            threePlane<k420, kCrCb>(pDst, dstStep), roiSize, kMin2x2);
 }
 
 KAX_EXPORT(kaxiBGRToYCbCr420_709CSC_8u_C3P2R)
@@ -150,7 +148,7 @@ kaxStatus z5_kaxiBGRToYCbCr420_709CSC_8u_C3P2R(const uint8_t* pSrc, int srcStep,
                                                kaxRoiSize roiSize) {
   return convert<CscTwoPlane>(interleaved<kBgr>(pSrc, srcStep),
                               twoPlane<k420>(pDstY, dstYStep, pDstCbCr, dstCbCrStep), roiSize,
-                              kOneBlock);
+                              kMin2x2);
 }
 
 KAX_EXPORT(kaxiBGRToYCbCr420_709CSC_8u_AC4P2R)
@@ -159,7 +157,7 @@ kaxStatus z5_kaxiBGRToYCbCr420_709CSC_8u_AC4P2R(const uint8_t* pSrc, int srcStep
                                                 kaxRoiSize roiSize) {
   return convert<CscTwoPlane>(interleaved<kBgra>(pSrc, srcStep),
                               twoPlane<k420>(pDstY, dstYStep, pDstCbCr, dstCbCrStep), roiSize,
-                              kOneBlock);
+                              kMin2x2);
 }
 
 KAX_EXPORT(kaxiBGRToYCbCr420_709HDTV_8u_AC4P3R)
@@ -167,7 +165,7 @@ kaxStatus z5_kaxiBGRToYCbCr420_709HDTV_8u_AC4P3R(const uint8_t* pSrc, int srcSte
                                                  uint8_t* const pDst[3], const int dstStep[3],
                                                  kaxRoiSize roiSize) {
   return convert<Hdtv>(interleaved<kBgra>(pSrc, srcStep), threePlane<k420>(pDst, dstStep), roiSize,
-                       kOneBlock);
+                       kMin2x2);
 }
 
 // ---- 4:1:1
@@ -176,14 +174,14 @@ KAX_EXPORT(kaxiBGRToYCbCr411_8u_C3P3R)
 kaxStatus z5_kaxiBGRToYCbCr411_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                         const int dstStep[3], kaxRoiSize roiSize) {
   return convert<Rounded411>(interleaved<kBgr>(pSrc, srcStep), threePlane<k411>(pDst, dstStep),
-                             roiSize, kFourPixels);
+                             roiSize, kMin4x1);
 }
 
 KAX_EXPORT(kaxiBGRToYCbCr411_8u_AC4P3R)
 kaxStatus z5_kaxiBGRToYCbCr411_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                          const int dstStep[3], kaxRoiSize roiSize) {
   return convert<Truncated411>(interleaved<kBgra>(pSrc, srcStep), threePlane<k411>(pDst, dstStep),
-                               roiSize, kFourPixels);
+                               roiSize, kMin4x1);
 }
 
 }  // namespace kax::ycc_forward

@@ -15,8 +15,6 @@ template <Coefficients kBlockSet, Cut kCut, Coefficients kSet>
 using ToCbYCr = Recipe<MatrixForm<highProducts(kBlockSet, kCut, kHalf)>, kBlocksOf8,
                        MatrixForm<exact(kSet, kHalf, kHalf - 0x1p-16)>, Exact<kSet>>;
 
-constexpr Checks kOnePair = kPointersFirst.atLeast(2, 1);
-
 }  // namespace
 
 KAX_EXPORT(kaxiRGBToYCbCr422_8u_C3C2R)
@@ -51,35 +49,35 @@ KAX_EXPORT(kaxiBGRToYCbCr422_8u_C3C2R)
 kaxStatus z5_kaxiBGRToYCbCr422_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                         int dstStep, kaxRoiSize roiSize) {
   return convert<BgrToPacked>(interleaved<kBgr>(pSrc, srcStep), packed422<kYCbYCr>(pDst, dstStep),
-                              roiSize, kOnePair);
+                              roiSize, kMin2x1);
 }
 
 KAX_EXPORT(kaxiBGRToYCbCr422_8u_AC4C2R)
 kaxStatus z5_kaxiBGRToYCbCr422_8u_AC4C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                          int dstStep, kaxRoiSize roiSize) {
   return convert<BgrToPacked>(interleaved<kBgra>(pSrc, srcStep), packed422<kYCbYCr>(pDst, dstStep),
-                              roiSize, kOnePair);
+                              roiSize, kMin2x1);
 }
 
 KAX_EXPORT(kaxiRGBToYCbCr422_8u_C3P3R)
 kaxStatus z5_kaxiRGBToYCbCr422_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                         const int dstStep[3], kaxRoiSize roiSize) {
   return convert<ToPlanar>(interleaved<kRgb>(pSrc, srcStep), threePlane<k422>(pDst, dstStep),
-                           roiSize, kOnePair);
+                           roiSize, kMin2x1);
 }
 
 KAX_EXPORT(kaxiBGRToYCbCr422_8u_C3P3R)
 kaxStatus z5_kaxiBGRToYCbCr422_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                         const int dstStep[3], kaxRoiSize roiSize) {
   return convert<ToPlanar>(interleaved<kBgr>(pSrc, srcStep), threePlane<k422>(pDst, dstStep),
-                           roiSize, kOnePair);
+                           roiSize, kMin2x1);
 }
 
 KAX_EXPORT(kaxiBGRToYCbCr422_8u_AC4P3R)
 kaxStatus z5_kaxiBGRToYCbCr422_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                          const int dstStep[3], kaxRoiSize roiSize) {
   return convert<ToPlanar>(interleaved<kBgra>(pSrc, srcStep), threePlane<k422>(pDst, dstStep),
-                           roiSize, kOnePair);
+                           roiSize, kMin2x1);
 }
 
 KAX_EXPORT(kaxiBGRToCbYCr422_8u_AC4C2R)

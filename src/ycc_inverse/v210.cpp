@@ -34,11 +34,11 @@ struct Packed565 {
   // The order of the operations is part of the result.
   static I32x4 convert(const Pairs& p) {
     const F32x8 y = toFloat(joinHalves(p.evenLuma, p.oddLuma));
-    const F32x8 cb = toFloat(joinHalves(p.cb, p.cb)) - 512.0F;
-    const F32x8 cr = toFloat(joinHalves(p.cr, p.cr)) - 512.0F;
-    const U16x8 r = topBits<5>(y + 1.540F * cr);
-    const U16x8 g = topBits<6>((y + -0.459F * cr) + -0.183F * cb);
-    const U16x8 b = topBits<5>(y + 1.816F * cb);
+    const F32x8 cb = toFloat(joinHalves(p.cb, p.cb)) - 512.0f;
+    const F32x8 cr = toFloat(joinHalves(p.cr, p.cr)) - 512.0f;
+    const U16x8 r = topBits<5>(y + 1.540f * cr);
+    const U16x8 g = topBits<6>((y + -0.459f * cr) + -0.183f * cb);
+    const U16x8 b = topBits<5>(y + 1.816f * cb);
     const U16x8 pixels = kRedLowest ? r | g << 5 | b << 11 : b | g << 5 | r << 11;
     return as<I32x4>(shuffle(pixels, [](int i) { return i / 2 + i % 2 * 4; }));
   }

@@ -9,21 +9,6 @@ namespace kax::ycc_inverse {
 
 constexpr int kBlockWidth = 16;
 
-// Where a row passes from its block form to its leftover form: at the last multiple of `multiple`
-// that leaves at least `reserve` columns. That column is part of the result; kBlockWidth is not.
-struct Split {
-  int multiple;
-  int reserve = 0;
-
-  constexpr int64_t column(int64_t width) const {
-    return roundDown(std::max<int64_t>(width - reserve, 0), multiple);
-  }
-};
-constexpr Split kBlocksOf4{4};
-constexpr Split kBlocksOf8{8};
-constexpr Split kBlocksOf16{16};
-constexpr Split kNoLeftover{1};
-
 struct Recipe {
   Form blocks;
   Split split;
@@ -58,14 +43,11 @@ kaxStatus convert(Src src, auto dst, kaxRoiSize size, Checks checks) {
 
   constexpr Sampling kGroup = samplingOf<Src>();
   const int64_t groupsEnd = roundDown(size.width, kGroup.width);
-  const int64_t split = kRecipe.split.column(groupsEnd);
   for (int64_t y = 0; y + kGroup.height <= size.height; y += kGroup.height) {
-    forEachBlock<kBlockWidth>(0, split, [&](auto block) {
-      convertBlock<kRecipe.blocks>(read(src, y, block), dst, y, block);
-    });
-    forLeftover<kBlockWidth>(split, groupsEnd, [&](auto block) {
-      convertBlock<kRecipe.leftover>(read(src, y, block), dst, y, block);
-    });
+    forEachSplitBlock<kBlockWidth, kRecipe.split>(
+        groupsEnd,
+        [&](auto block) { convertBlock<kRecipe.blocks>(read(src, y, block), dst, y, block); },
+        [&](auto block) { convertBlock<kRecipe.leftover>(read(src, y, block), dst, y, block); });
     if constexpr (kRecipe.convertsTrailing) {
       forLeftover<kBlockWidth>(groupsEnd, size.width, [&](auto block) {
         convertBlock<kRecipe.trailing>(readTrailing(src, y, block), dst, y, block);

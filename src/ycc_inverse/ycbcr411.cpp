@@ -7,11 +7,10 @@ namespace {
 
 // Three trailing pixels are converted like the rest of the row; one or two have their own form.
 kaxStatus convert411(ThreePlane<const uint8_t, k411> src, auto dst, kaxRoiSize size) {
-  constexpr Checks kOneGroup = kPointersFirst.atLeast(4, 1);
   constexpr Recipe kGroups = throughout(kRoundedQ12);
   constexpr Form kOneOrTwo = rounded(exact(kBt601Q16For411));
-  return size.width % 4 == 3 ? convert<kGroups.withTrailing()>(src, dst, size, kOneGroup)
-                             : convert<kGroups.withTrailing(kOneOrTwo)>(src, dst, size, kOneGroup);
+  return size.width % 4 == 3 ? convert<kGroups.withTrailing()>(src, dst, size, kMin4x1)
+                             : convert<kGroups.withTrailing(kOneOrTwo)>(src, dst, size, kMin4x1);
 }
 
 }  // namespace

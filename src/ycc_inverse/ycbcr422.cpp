@@ -24,8 +24,6 @@ constexpr Recipe kHdtv =
     packed(rounded(lanes(k709HdtvQ13, kNegativeG)), kBlocksOf8, rounded(exact(k709HdtvQ16)));
 constexpr Recipe kFromPlanes{kRoundedQ12, kBlocksOf8, kDirectOffset};
 
-constexpr Checks kOnePair = kPointersFirst.atLeast(2, 1);
-
 }  // namespace
 
 // ---- YCbCr
@@ -41,7 +39,7 @@ KAX_EXPORT(kaxiYCbCr422ToBGR_8u_C2C3R)
 kaxStatus z5_kaxiYCbCr422ToBGR_8u_C2C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                         int dstStep, kaxRoiSize roiSize) {
   return convert<kRounded>(packed422<kYCbYCr>(pSrc, srcStep), interleaved<kBgr>(pDst, dstStep),
-                           roiSize, kOnePair);
+                           roiSize, kMin2x1);
 }
 
 KAX_EXPORT(kaxiYCbCr422ToRGB_8u_C2C4R)
@@ -55,7 +53,7 @@ KAX_EXPORT(kaxiYCbCr422ToBGR_8u_C2C4R)
 kaxStatus z5_kaxiYCbCr422ToBGR_8u_C2C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                         int dstStep, kaxRoiSize roiSize, uint8_t alpha) {
   return convert<kTruncated>(packed422<kYCbYCr>(pSrc, srcStep),
-                             interleaved<kBgra>(pDst, dstStep, alpha), roiSize, kOnePair);
+                             interleaved<kBgra>(pDst, dstStep, alpha), roiSize, kMin2x1);
 }
 
 KAX_EXPORT(kaxiYCbCr422ToRGB_8u_C2P3R)
@@ -69,14 +67,14 @@ KAX_EXPORT(kaxiYCbCr422ToRGB_8u_P3C3R)
 kaxStatus z5_kaxiYCbCr422ToRGB_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3],
                                         uint8_t* pDst, int dstStep, kaxRoiSize roiSize) {
   return convert<kFromPlanes>(threePlane<k422>(pSrc, srcStep), interleaved<kRgb>(pDst, dstStep),
-                              roiSize, kOnePair);
+                              roiSize, kMin2x1);
 }
 
 KAX_EXPORT(kaxiYCbCr422ToBGR_8u_P3C3R)
 kaxStatus z5_kaxiYCbCr422ToBGR_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3],
                                         uint8_t* pDst, int dstStep, kaxRoiSize roiSize) {
   return convert<kFromPlanes>(threePlane<k422>(pSrc, srcStep), interleaved<kBgr>(pDst, dstStep),
-                              roiSize, kOnePair);
+                              roiSize, kMin2x1);
 }
 
 KAX_EXPORT(kaxiYCbCr422ToGray_8u_C2C1R)

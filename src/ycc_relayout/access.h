@@ -44,8 +44,8 @@ void storeChroma(const TwoPlane<uint8_t, kGroup, kOrder>& dst, int64_t y, auto b
 // ---- Either of them
 
 template <class View>
-concept HasLumaPlane = std::tuple_size_v<decltype(View::planes)> >
-1;
+concept HasLumaPlane = std::tuple_size_v<decltype(View::planes)>
+!= 1;
 
 auto loadLuma(const HasLumaPlane auto& src, int64_t y, auto block) {
   return loadRun(src.row(y), block);

@@ -8,10 +8,6 @@
 
 namespace kax::ycc_relayout {
 
-constexpr Checks kMin2x1 = kPointersFirst.atLeast(2, 1);
-constexpr Checks kMin2x2 = kPointersFirst.atLeast(2, 2);
-constexpr Checks kMin4x1 = kPointersFirst.atLeast(4, 1);
-constexpr Checks kMin4x2 = kPointersFirst.atLeast(4, 2);
 // These take a height below 1 for an empty ROI, not for an error.
 constexpr Checks kMinWidth2 = kPointersFirst.atLeast(2, INT32_MIN);
 constexpr Checks kMinWidth4 = kPointersFirst.atLeast(4, INT32_MIN);
@@ -23,19 +19,13 @@ constexpr kaxRoiSize roundedDown(kaxRoiSize size, Sampling group) {
 // In pixels: one vector of each component at the coarsest sampling.
 constexpr int kBlockWidth = 64;
 
-// Calls body(block) until columns begin .. end - 1 are covered. The last block overlaps the one
-// before it, which is much faster than a partial block; but not among streamed ones, whose cache
-// lines it would have to fetch back.
+// Streamed blocks must not overlap: the last would have to fetch cache lines back.
 template <BlockKind kKind = BlockKind::kWhole>
 void coverColumns(int64_t begin, int64_t end, auto body) {
   if constexpr (kKind == BlockKind::kStreamed) {
     forEachBlock<kBlockWidth, kKind>(begin, end, body);
-  } else if (end - begin < kBlockWidth) {
-    forLeftover<kBlockWidth>(begin, end, body);
   } else {
-    const int64_t last = end - kBlockWidth;
-    for (int64_t x = begin; x < last; x += kBlockWidth) body(Block<kBlockWidth>{x});
-    body(Block<kBlockWidth>{last});
+    coverWithBlocks<kBlockWidth>(begin, end, body);
   }
 }
 
@@ -60,7 +50,7 @@ void copyLumaPlane(const HasLumaPlane auto& src, const HasLumaPlane auto& dst, k
 }
 
 template <class Src, class Dst>
-constexpr bool kLumaIsCopied = HasLumaPlane<Src>&& HasLumaPlane<Dst>;
+constexpr bool kLumaIsCopied = (HasLumaPlane<Src> && HasLumaPlane<Dst>);
 
 // Writes row y: the source's luma unless that was copied, and chromaOf(block) if a chroma row
 // begins there.

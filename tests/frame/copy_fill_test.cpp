@@ -89,7 +89,7 @@ TEST(Fill, VectorsAndRows) {
       [](auto* s, int i, uint8_t old) { return s[i] != 0 ? s[0] : old; });
   expectWrites(
       "-0",
-      [](auto*, auto* d, int n) { z5_kaxsSet_32f(-0.0F, reinterpret_cast<float*>(d), n / 4); },
+      [](auto*, auto* d, int n) { z5_kaxsSet_32f(-0.0f, reinterpret_cast<float*>(d), n / 4); },
       [](auto*, int i, uint8_t) { return i % 4 == 3 ? 0x80 : 0; }, 4);
   const FakeCacheSize tiny(1);
   expectWrites(
@@ -155,8 +155,8 @@ TEST(Fill, OnlyLargeVectorsAskForTheCacheSize) {
   for (const int length : {524288, 524289}) {
     const FakeCacheSize cache(1 << 20);
     const Image dst(Type::k32f, length);
-    EXPECT_EQ(z5_kaxsSet_32f(1.5F, dst.row<float>(0), length), kaxStatusOk);
-    EXPECT_EQ(std::count(dst.row<float>(0), dst.row<float>(0) + length, 1.5F), length);
+    EXPECT_EQ(z5_kaxsSet_32f(1.5f, dst.row<float>(0), length), kaxStatusOk);
+    EXPECT_EQ(std::count(dst.row<float>(0), dst.row<float>(0) + length, 1.5f), length);
     EXPECT_EQ(cache.queries, length - 524288);
   }
 }

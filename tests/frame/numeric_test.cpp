@@ -21,15 +21,15 @@ TEST(Arithmetic, AddsAndSubtractsInPlaceOrNot) {
   for (int length = 1; length < 40; ++length) {
     Image src(Type::k32f, length), dst(Type::k32f, length, 1, {0, true, length % 4});
     src.fill(Content::kNoise, random);
-    ASSERT_EQ(z5_kaxsAddC_32f(src.row<float>(0), dst.row<float>(0), length, 0.3F), kaxStatusOk);
-    ASSERT_EQ(z5_kaxsSubC_32f(dst.row<float>(0), dst.row<float>(0), length, 7.F), kaxStatusOk);
-    for (int i = 0; i < length; ++i) ASSERT_EQ(dst.get<float>(i), src.get<float>(i) + 0.3F - 7.F);
+    ASSERT_EQ(z5_kaxsAddC_32f(src.row<float>(0), dst.row<float>(0), length, 0.3f), kaxStatusOk);
+    ASSERT_EQ(z5_kaxsSubC_32f(dst.row<float>(0), dst.row<float>(0), length, 7.f), kaxStatusOk);
+    for (int i = 0; i < length; ++i) ASSERT_EQ(dst.get<float>(i), src.get<float>(i) + 0.3f - 7.f);
     ASSERT_TRUE(dst.paddingIntact());
   }
 }
 
 TEST(Arithmetic, ZeroKeepsTheBitsAndChecksComeFirst) {
-  float value = -0.0F;
+  float value = -0.0f;
   float result = 1;
   EXPECT_EQ(z5_kaxsAddC_32f(&value, &value, 1, 0), kaxStatusOk);
   EXPECT_EQ(z5_kaxsAddC_32f(&value, &result, 1, 0), kaxStatusOk);
@@ -74,9 +74,9 @@ TEST(Statistics, FindsTheFirstPlaceOfAnExtreme) {
   float value = 0;
   int x = 0, y = 0;
   z5_ownpi_MinMaxIndx_32f_C1R<Extreme::kMin>(image[0], 12, 3, 3, &value, &x, &y);
-  EXPECT_EQ(std::tuple(value, x, y), std::tuple(1.F, 1, 1));
+  EXPECT_EQ(std::tuple(value, x, y), std::tuple(1.f, 1, 1));
   z5_ownpi_MinMaxIndx_32f_C1R<Extreme::kMax>(image[1], 12, 3, 2, &value, &x, &y);
-  EXPECT_EQ(std::tuple(value, x, y), std::tuple(5.F, 1, 1));
+  EXPECT_EQ(std::tuple(value, x, y), std::tuple(5.f, 1, 1));
   z5_ownpi_MinMaxIndx_32f_C1R<Extreme::kMin>(image[0], 12, 3, 1, &value, &x, &y);
   EXPECT_EQ(std::tuple(value, x, y), std::tuple(FLT_MAX, 3, 0));
   EXPECT_EQ(z5_ownpis_Indx_32f<3>(1, image[0], 3), 2);
@@ -143,7 +143,7 @@ TEST(RandomGenerator, ContinuesItsSequenceAtAnyAlignment) {
   auto* floatState = memory.row<kaxRandomState32f>(0);
   EXPECT_EQ(z5_kaxsRandUniform(floats.data(), 0, floatState), kaxStatusBadSize);
   EXPECT_EQ(z5_kaxsRandUniform(floats.data(), 6, floatState), kaxStatusBadRandomState);
-  z5_kaxsRandUniformInit(floatState, 0.F, 1024.F, 0);
+  z5_kaxsRandUniformInit(floatState, 0.f, 1024.f, 0);
   EXPECT_EQ(z5_kaxsRandUniform(floats.data(), 6, floatState), kaxStatusOk);
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(floats[i], values[i], 0.5);
 }

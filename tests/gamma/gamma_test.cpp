@@ -124,11 +124,11 @@ TEST(Gamma, KnownSamples) {
            {"Inv_16u", {{5310, 1180}, {5321, 1182}, {5322, 1179}, {12009, 3196}, {32768, 17013}}},
            {"Fwd_32f",
             {{0, 0},
-             {0.01F, 0.044999998F},
-             {0.5, 1.099F * 0x1.76CE54p-1F - 0.099F},
+             {0.01f, 0.044999998f},
+             {0.5, 1.099f * 0x1.76CE54p-1f - 0.099f},
              {1, 1},
              {-2, -9}}},
-           {"Inv_32f", {{0, 0}, {-1, -0.22222222F}, {-INFINITY, -INFINITY}, {INFINITY, INFINITY}}},
+           {"Inv_32f", {{0, 0}, {-1, -0.22222222f}, {-INFINITY, -INFINITY}, {INFINITY, INFINITY}}},
        }) {
     for (const Operation& operation : exports(name)) {
       for (const auto& [from, to] : pairs) {
@@ -165,11 +165,11 @@ TEST(Gamma, AnyRangeInAnyRoundingMode) {
                             {0, 255},
                             {0, 7},
                             {0, 1023},
-                            {-0.0F, 77},
-                            {-3.5F, 11.25F},
+                            {-0.0f, 77},
+                            {-3.5f, 11.25f},
                             {16, 235},
-                            {0, 1e-39F},
-                            {-3e38F, 3e38F},
+                            {0, 1e-39f},
+                            {-3e38f, 3e38f},
                             {NAN, 1},
                             {0, NAN}}) {
     const std::vector<double> samples = samplesAround(range);

@@ -17,8 +17,8 @@ Operation row(kaxStatus (*function)(Arguments...), const Layout& layout, bool in
   Operation result;
   if constexpr ((std::is_same_v<Arguments, float> || ...)) {
     result = operation(
-        function, src, layout, [](Call& call) { return call.parameter(0.0F); },
-        [](Call& call) { return call.parameter(1.0F); });
+        function, src, layout, [](Call& call) { return call.parameter(0.0f); },
+        [](Call& call) { return call.parameter(1.0f); });
   } else {
     result = operation(function, src, layout);
   }

@@ -65,9 +65,9 @@ const Floats& positiveFloats() {
 
 // Something of every kind, over more than two steps of the walk.
 Floats mixture() {
-  Floats all{0, -0.0F, kInf, -kInf, kQuieted, kSignalling, 1e-40F, -1e-40F, -2, 0x1p127F, 1e-30F};
+  Floats all{0, -0.0f, kInf, -kInf, kQuieted, kSignalling, 1e-40f, -1e-40f, -2, 0x1p127f, 1e-30f};
   for (int i = 1; i <= 60; ++i)
-    all.insert(all.begin() + i * 7 % all.size(), 0.37F * static_cast<float>(i));
+    all.insert(all.begin() + i * 7 % all.size(), 0.37f * static_cast<float>(i));
   return all;
 }
 
@@ -87,31 +87,31 @@ const Case kCases[]{
     {"Inv LA", kLA, -1, own_kaxs_sInv_Z5LAynn, 4},
     {"Inv HA", kHA, -1, own_kaxs_sInv_Z5HAynn, 0.5},
     {"Inv EP", kEP, -1, own_kaxs_sInv_Z5EPnnn, kEstimateUlps},
-    {"Sqrt LA", kLA, 0.5F, own_kaxs_sSqrt_Z5LAynn, 4},
-    {"Sqrt HA", kHA, 0.5F, own_kaxs_sSqrt_Z5HAynn, 1},
-    {"Sqrt EP", kEP, 0.5F, own_kaxs_sSqrt_Z5EPnnn, kEstimateUlps},
-    {"InvSqrt LA", kLA, -0.5F, own_kaxs_sInvSqrt_Z5LAynn, 5},
-    {"InvSqrt HA", kHA, -0.5F, own_kaxs_sInvSqrt_Z5HAynn, 1.1},
-    {"InvSqrt EP", kEP, -0.5F, own_kaxs_sInvSqrt_Z5EPnnn, 5},
-    {"Pow3o2 LA", kLA, 1.5F, own_kaxs_sPow3o2_Z5LAynn, 5},
-    {"Pow3o2 HA", kHA, 1.5F, own_kaxs_sPow3o2_Z5HAynn, 1.5},  // its low parts underflow near 2^-83
-    {"Pow3o2 EP", kEP, 1.5F, own_kaxs_sPow3o2_Z5EPnnn, kEstimateUlps + 1},
-    {"Cbrt EP", kEP, 1.0F / 3, own_kaxs_sCbrt_Z5EPnnn, 512, 1.0 / 3},
-    {"InvCbrt EP", kEP, -1.0F / 3, own_kaxs_sInvCbrt_Z5EPnnn, 1024, -1.0 / 3},
-    {"Pow2o3 EP", kEP, 2.0F / 3, own_kaxs_sPow2o3_Z5EPnnn, 1024, 2.0 / 3},
+    {"Sqrt LA", kLA, 0.5f, own_kaxs_sSqrt_Z5LAynn, 4},
+    {"Sqrt HA", kHA, 0.5f, own_kaxs_sSqrt_Z5HAynn, 1},
+    {"Sqrt EP", kEP, 0.5f, own_kaxs_sSqrt_Z5EPnnn, kEstimateUlps},
+    {"InvSqrt LA", kLA, -0.5f, own_kaxs_sInvSqrt_Z5LAynn, 5},
+    {"InvSqrt HA", kHA, -0.5f, own_kaxs_sInvSqrt_Z5HAynn, 1.1},
+    {"InvSqrt EP", kEP, -0.5f, own_kaxs_sInvSqrt_Z5EPnnn, 5},
+    {"Pow3o2 LA", kLA, 1.5f, own_kaxs_sPow3o2_Z5LAynn, 5},
+    {"Pow3o2 HA", kHA, 1.5f, own_kaxs_sPow3o2_Z5HAynn, 1.5},  // its low parts underflow near 2^-83
+    {"Pow3o2 EP", kEP, 1.5f, own_kaxs_sPow3o2_Z5EPnnn, kEstimateUlps + 1},
+    {"Cbrt EP", kEP, 1.0f / 3, own_kaxs_sCbrt_Z5EPnnn, 512, 1.0 / 3},
+    {"InvCbrt EP", kEP, -1.0f / 3, own_kaxs_sInvCbrt_Z5EPnnn, 1024, -1.0 / 3},
+    {"Pow2o3 EP", kEP, 2.0f / 3, own_kaxs_sPow2o3_Z5EPnnn, 1024, 2.0 / 3},
     {"LA 0", kLA, 0, nullptr, 0},
     {"HA 1", kHA, 1, nullptr, 0},
     {"HA 2", kHA, 2, nullptr, 0.5},
     {"EP 9", kEP, 9, nullptr, 8},
-    {"LA 0.45", kLA, 0.45F, nullptr, 7},
-    {"LA 2.22", kLA, 2.2222223F, nullptr, 7},
-    {"LA -0.7", kLA, -0.7F, nullptr, 7},
+    {"LA 0.45", kLA, 0.45f, nullptr, 7},
+    {"LA 2.22", kLA, 2.2222223f, nullptr, 7},
+    {"LA -0.7", kLA, -0.7f, nullptr, 7},
     {"LA 100", kLA, 100, nullptr, 7},
-    {"HA 0.45", kHA, 0.45F, nullptr, 1},
+    {"HA 0.45", kHA, 0.45f, nullptr, 1},
     {"HA -2", kHA, -2, nullptr, 1},
     {"HA 100", kHA, 100, nullptr, 1},
-    {"EP 0.45", kEP, 0.45F, nullptr, 4096},
-    {"EP -2.5", kEP, -2.5F, nullptr, 4096},
+    {"EP 0.45", kEP, 0.45f, nullptr, 4096},
+    {"EP -2.5", kEP, -2.5f, nullptr, 4096},
 };
 
 double ulpsOff(float actual, double exact) {
@@ -136,7 +136,7 @@ TEST(Power, AccurateOverAllExponents) {
 
 TEST(Power, EntryFollowsTheSequenceOfLA) {
   const Floats& x = positiveFloats();
-  for (const float y : {0.45F, 2.2222223F, -0.7F, 10.0F, -5.0F, 1.0F / 3, 1000.5F}) {
+  for (const float y : {0.45f, 2.2222223f, -0.7f, 10.0f, -5.0f, 1.0f / 3, 1000.5f}) {
     const auto results = outcome(power(z5_kaxsPowx_32f_A21, y), x);
     for (size_t i = 0; i < x.size(); ++i) {
       ASSERT_EQ(results[i], bitsOf(test::gamma::powerLA(x[i], y))) << x[i] << " ^ " << y;
@@ -180,111 +180,111 @@ void expectKnown(std::initializer_list<PowerKernel*> flavours,
 }
 
 TEST(Power, KnownValues) {
-  constexpr float kThird = 1.0F / 3;
+  constexpr float kThird = 1.0f / 3;
   constexpr float kLastSubnormal = floatOf(0x007FFFFF);
-  expectKnown({kLA}, {{2, 0.45F, floatOf(0x3FAEDA69)},
-                      {0.5F, 0.45F, floatOf(0x3F3B672A)},
-                      {0.995F, 0.45F, floatOf(0x3F7F6C57)},
-                      {1e-10F, 0.45F, floatOf(0x3804A2B5)},
-                      {0.25F, 2.2222223F, floatOf(0x3D3C2042)},
-                      {1.01F, 2.2222223F, floatOf(0x3F82DCA1)},
-                      {3, -0.7F, floatOf(0x3EED4B08)}});
+  expectKnown({kLA}, {{2, 0.45f, floatOf(0x3FAEDA69)},
+                      {0.5f, 0.45f, floatOf(0x3F3B672A)},
+                      {0.995f, 0.45f, floatOf(0x3F7F6C57)},
+                      {1e-10f, 0.45f, floatOf(0x3804A2B5)},
+                      {0.25f, 2.2222223f, floatOf(0x3D3C2042)},
+                      {1.01f, 2.2222223f, floatOf(0x3F82DCA1)},
+                      {3, -0.7f, floatOf(0x3EED4B08)}});
   expectKnown({kHA},
-              {{0.5F, 2.2222223F, 0.21431097F}, {3, -1, kThird}, {-0.0F, -3, -kInf, kDomain}});
-  expectKnown({kLA, kEP}, {{-0.0F, -3, -kInf, kPole}, {1e-30F, -2, kInf, kPole}, {1e30F, -2, 0}});
-  expectKnown({kEP}, {{2, 0.45F, floatOf(0x3FAED869)},
-                      {10, 0.45F, floatOf(0x40345A13)},
-                      {0.5F, 2.2222223F, floatOf(0x3E5B77B6)},
-                      {1, kThird, 1.0000267F},
-                      {-8, kThird, -2.00005341F},
-                      {27, kThird, 3.00002813F},
-                      {0.75F, kThird, 0.908571124F},
-                      {-0x1p-149F, kThird, -1.11903471e-15F},
-                      {kLastSubnormal, kThird, 2.27373662e-13F},
-                      {-0.0F, kThird, -0.0F},
+              {{0.5f, 2.2222223f, 0.21431097f}, {3, -1, kThird}, {-0.0f, -3, -kInf, kDomain}});
+  expectKnown({kLA, kEP}, {{-0.0f, -3, -kInf, kPole}, {1e-30f, -2, kInf, kPole}, {1e30f, -2, 0}});
+  expectKnown({kEP}, {{2, 0.45f, floatOf(0x3FAED869)},
+                      {10, 0.45f, floatOf(0x40345A13)},
+                      {0.5f, 2.2222223f, floatOf(0x3E5B77B6)},
+                      {1, kThird, 1.0000267f},
+                      {-8, kThird, -2.00005341f},
+                      {27, kThird, 3.00002813f},
+                      {0.75f, kThird, 0.908571124f},
+                      {-0x1p-149f, kThird, -1.11903471e-15f},
+                      {kLastSubnormal, kThird, 2.27373662e-13f},
+                      {-0.0f, kThird, -0.0f},
                       {-kInf, kThird, -kInf},
                       {-8, floatOf(0x3EAAAAAA), kInvalid, kDomain},
-                      {-8, -kThird, -0.499973506F},
-                      {27, -kThird, 0.333327055F},
-                      {2, -kThird, 0.793658495F},
-                      {0x1p-149F, -kThird, 8.93627337e14F},
-                      {-kLastSubnormal, -kThird, -0x1p42F},
-                      {-0.0F, -kThird, -kInf, kPole},
-                      {-kInf, -kThird, -0.0F},
-                      {-8, 2 * kThird, 4.00020599F},
-                      {27, 2 * kThird, 8.99983692F},
-                      {2, 2 * kThird, 1.58748281F},
-                      {0.5F, 2 * kThird, 0.629992962F},
-                      {-0x1p-149F, 2 * kThird, 1.25223862e-30F},
-                      {kLastSubnormal, 2 * kThird, 5.16987852e-26F},
-                      {-0.0F, 2 * kThird, 0},
+                      {-8, -kThird, -0.499973506f},
+                      {27, -kThird, 0.333327055f},
+                      {2, -kThird, 0.793658495f},
+                      {0x1p-149f, -kThird, 8.93627337e14f},
+                      {-kLastSubnormal, -kThird, -0x1p42f},
+                      {-0.0f, -kThird, -kInf, kPole},
+                      {-kInf, -kThird, -0.0f},
+                      {-8, 2 * kThird, 4.00020599f},
+                      {27, 2 * kThird, 8.99983692f},
+                      {2, 2 * kThird, 1.58748281f},
+                      {0.5f, 2 * kThird, 0.629992962f},
+                      {-0x1p-149f, 2 * kThird, 1.25223862e-30f},
+                      {kLastSubnormal, 2 * kThird, 5.16987852e-26f},
+                      {-0.0f, 2 * kThird, 0},
                       {-kInf, 2 * kThird, kInf},
-                      {0x1p84F, 1.5F, 0x1p126F}});
+                      {0x1p84f, 1.5f, 0x1p126f}});
 }
 
 TEST(Power, SpecialValuesOfRoots) {
-  expectKnown({kLA, kHA, kEP}, {{-0.0F, -1, -kInf, kPole},
-                                {-kInf, -1, -0.0F},
-                                {1e-39F, -1, kInf},
-                                {-0x1p127F, -1, -0x1p-127F},
+  expectKnown({kLA, kHA, kEP}, {{-0.0f, -1, -kInf, kPole},
+                                {-kInf, -1, -0.0f},
+                                {1e-39f, -1, kInf},
+                                {-0x1p127f, -1, -0x1p-127f},
                                 {kSignalling, -1, kQuieted},
-                                {-0.0F, 0.5F, -0.0F},
-                                {kInf, 0.5F, kInf},
-                                {-1e-40F, 0.5F, kInvalid, kDomain},
-                                {-kInf, 0.5F, kInvalid, kDomain},
-                                {kSignalling, 0.5F, kQuieted},
-                                {0x1p-149F, 0.5F, floatOf(0x1A3504F3)},
-                                {kMaxFloat, 0.5F, floatOf(0x5F7FFFFF)},
-                                {-0.0F, -0.5F, -kInf, kPole},
-                                {kInf, -0.5F, 0},
-                                {-1, -0.5F, kInvalid, kDomain},
-                                {-kInf, -0.5F, kInvalid, kDomain},
-                                {kSignalling, -0.5F, kQuieted},
-                                {0x1p-149F, -0.5F, floatOf(0x64B504F3)},
-                                {floatOf(0x007FFFFF), -0.5F, floatOf(0x5F000001)},
-                                {-0.0F, 1.5F, 0},
-                                {kInf, 1.5F, kInf},
-                                {-1e-40F, 1.5F, kInvalid, kDomain},
-                                {-kInf, 1.5F, kInvalid, kDomain},
-                                {kSignalling, 1.5F, kSignalling},
-                                {0x1p-102F, 1.5F, 0},
-                                {0x1p-90F, 1.5F, 0x1p-135F},
-                                {0x1p85F, 1.5F, 2.40615965e38F},
-                                {4.8e25F, 1.5F, 3.32553755e38F},
-                                {floatOf(0x6A214518), 1.5F, kInf}});
+                                {-0.0f, 0.5f, -0.0f},
+                                {kInf, 0.5f, kInf},
+                                {-1e-40f, 0.5f, kInvalid, kDomain},
+                                {-kInf, 0.5f, kInvalid, kDomain},
+                                {kSignalling, 0.5f, kQuieted},
+                                {0x1p-149f, 0.5f, floatOf(0x1A3504F3)},
+                                {kMaxFloat, 0.5f, floatOf(0x5F7FFFFF)},
+                                {-0.0f, -0.5f, -kInf, kPole},
+                                {kInf, -0.5f, 0},
+                                {-1, -0.5f, kInvalid, kDomain},
+                                {-kInf, -0.5f, kInvalid, kDomain},
+                                {kSignalling, -0.5f, kQuieted},
+                                {0x1p-149f, -0.5f, floatOf(0x64B504F3)},
+                                {floatOf(0x007FFFFF), -0.5f, floatOf(0x5F000001)},
+                                {-0.0f, 1.5f, 0},
+                                {kInf, 1.5f, kInf},
+                                {-1e-40f, 1.5f, kInvalid, kDomain},
+                                {-kInf, 1.5f, kInvalid, kDomain},
+                                {kSignalling, 1.5f, kSignalling},
+                                {0x1p-102f, 1.5f, 0},
+                                {0x1p-90f, 1.5f, 0x1p-135f},
+                                {0x1p85f, 1.5f, 2.40615965e38f},
+                                {4.8e25f, 1.5f, 3.32553755e38f},
+                                {floatOf(0x6A214518), 1.5f, kInf}});
 }
 
 TEST(Power, SpecialValuesOfPowers) {
-  expectKnown({kLA, kHA, kEP}, {{NAN, -0.0F, 1},
+  expectKnown({kLA, kHA, kEP}, {{NAN, -0.0f, 1},
                                 {kSignalling, 1, kSignalling},
-                                {1e20F, 2, kInf},
+                                {1e20f, 2, kInf},
                                 {-2, 3, -8},
-                                {1, 0.45F, 1},
+                                {1, 0.45f, 1},
                                 {1, NAN, 1},
                                 {2, kSignalling, kQuieted},
                                 {kSignalling, NAN, kQuieted},
-                                {0, 0.45F, 0},
-                                {-0.0F, 10, 0},
-                                {-0.0F, 11, -0.0F},
-                                {0, -2.5F, kInf, kDomain},
-                                {-0.0F, -5, -kInf, kDomain},
+                                {0, 0.45f, 0},
+                                {-0.0f, 10, 0},
+                                {-0.0f, 11, -0.0f},
+                                {0, -2.5f, kInf, kDomain},
+                                {-0.0f, -5, -kInf, kDomain},
                                 {0, -kInf, kInf, kDomain},
                                 {-1, kInf, 1},
                                 {2, kInf, kInf},
-                                {0.5F, kInf, 0},
-                                {-0.5F, -kInf, kInf},
+                                {0.5f, kInf, 0},
+                                {-0.5f, -kInf, kInf},
                                 {-kInf, 11, -kInf},
-                                {-kInf, -5, -0.0F},
-                                {-kInf, 0.45F, kInf},
-                                {-2, 0.45F, kInvalid, kDomain},
+                                {-kInf, -5, -0.0f},
+                                {-kInf, 0.45f, kInf},
+                                {-2, 0.45f, kInvalid, kDomain},
                                 {-2, 10, 1024},
                                 {-2, 11, -2048},
-                                {-1, 1e30F, 1},
-                                {2, 127, 0x1p127F},
+                                {-1, 1e30f, 1},
+                                {2, 127, 0x1p127f},
                                 {2, 200, kInf},
                                 {2, -200, 0},
-                                {kMaxFloat, 0.45F, floatOf(0x5C4202F2)},
-                                {0x1p-149F, 0.45F, 6.545447e-21F}});
+                                {kMaxFloat, 0.45f, floatOf(0x5C4202F2)},
+                                {0x1p-149f, 0.45f, 6.545447e-21f}});
 }
 
 // With an estimate that is as high as it may be, the vector formula would overflow here.
@@ -351,7 +351,7 @@ TEST(PowerFrame, CallersSettingsAreIgnoredAndRestored) {
                      kOverflowFlag = 8;
   const uint32_t x87 = ps_get_cw_fpu();
   const uint32_t trappingX87 = x87 & ~0x0DU;
-  std::vector<Function> functions{power(kLA, -3), power(kLA, 1e-40F), power(kLA, kSignalling)};
+  std::vector<Function> functions{power(kLA, -3), power(kLA, 1e-40f), power(kLA, kSignalling)};
   for (const Case& c : kCases) functions.push_back(power(c.flavour, c.y));
   const Floats x = mixture();
 

@@ -26,11 +26,11 @@ template <class Real>
 float mapOffset(bool forward, float t, float range) {
   const Real x = t * (Real{1} / range);
   if (forward) {
-    if (x < 0.018F) return t * 4.5F;
-    return range * (1.099F * powerRoundedToNearest(static_cast<float>(x), 0.45F) - 0.099F);
+    if (x < 0.018f) return t * 4.5f;
+    return range * (1.099f * powerRoundedToNearest(static_cast<float>(x), 0.45f) - 0.099f);
   }
-  if (x < 0.0812F) return t * 0.22222222F;
-  return range * powerRoundedToNearest(static_cast<float>(0.9099181F * (0.099F + x)), 2.2222223F);
+  if (x < 0.0812f) return t * 0.22222222f;
+  return range * powerRoundedToNearest(static_cast<float>(0.9099181f * (0.099f + x)), 2.2222223f);
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ float powerLA(float x, float y) {
   const float rHi = mHi * c - 1;
   const float hi = ((rHi + logHi) + e * fromBits(0x3F317000)) + (near ? q : 0);
   const float r = rHi + q;
-  const float series = ((r * -0.25F + fromBits(0x3EAAAAAB)) * r + -0.5F) * (r * r);
+  const float series = ((r * -0.25f + fromBits(0x3EAAAAAB)) * r + -0.5f) * (r * r);
   const float lo = (series + (e * fromBits(0x3805FDF4) + logLo)) + (near ? 0 : q);
   const float l = lo + hi;
   const float lHi = (l * 4097 + l) - l * 4097;

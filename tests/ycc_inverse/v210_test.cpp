@@ -38,9 +38,9 @@ int elementAt(Output output, const Image& src, int x, int y) {
   const auto luma = static_cast<float>(sample(kLuma[x % 6]));
   const auto cb = static_cast<float>(sample(kCb[x % 6 / 2]) - 512);
   const auto cr = static_cast<float>(sample(kCr[x % 6 / 2]) - 512);
-  const int r = tenBits(plusProduct(luma, 1.540F, cr)) >> 5;
-  const int g = tenBits(plusProduct(plusProduct(luma, -0.459F, cr), -0.183F, cb)) >> 4;
-  const int b = tenBits(plusProduct(luma, 1.816F, cb)) >> 5;
+  const int r = tenBits(plusProduct(luma, 1.540f, cr)) >> 5;
+  const int g = tenBits(plusProduct(plusProduct(luma, -0.459f, cr), -0.183f, cb)) >> 4;
+  const int b = tenBits(plusProduct(luma, 1.816f, cb)) >> 5;
   return output == Output::kRgb ? r | g << 5 | b << 11 : b | g << 5 | r << 11;
 }
 

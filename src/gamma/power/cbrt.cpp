@@ -15,15 +15,15 @@ template <int kPower>
 constexpr auto firstOrder = [](F32x8 x) {
   const CubeRoot<kPower> e(x);
   const F32x8 centre = e.scale * e.high;
-  const F32x8 magnitude = centre + (e.r * centre) * (kPower / 3.0F);
+  const F32x8 magnitude = centre + (e.r * centre) * (kPower / 3.0f);
   return Lanes{as<F32x8>(as<I32x8>(magnitude) | (as<I32x8>(x) & INT32_MIN)), isNormal(x)};
 };
 
 float cubeRoot(float x) {
   if (x == 0 || !std::isfinite(x)) return x + x;
-  if (std::abs(x) < kMinNormal) return cubeRoot(x * 0x1p126F) * 0x1p-42F;
+  if (std::abs(x) < kMinNormal) return cubeRoot(x * 0x1p126f) * 0x1p-42f;
   const CubeRoot<1> e(splat<F32x8>(x));
-  const F32x8 series = polynomial(e.r, 1.0F / 3, -1.0F / 9, 5.0F / 81, -10.0F / 243);
+  const F32x8 series = polynomial(e.r, 1.0f / 3, -1.0f / 9, 5.0f / 81, -10.0f / 243);
   return std::copysign(((e.high + (series * (e.high * e.r) + e.low)) * e.scale)[0], x);
 }
 

@@ -16,7 +16,7 @@ struct Octave {
   F32x8 k, j;
 
   explicit Octave(F32x8 x)
-      : k(nearestInteger((exponentOf(x) - (kRoot - 1) / 2.0F) * (1.0F / kRoot))),
+      : k(nearestInteger((exponentOf(x) - (kRoot - 1) / 2.0f) * (1.0f / kRoot))),
         j(exponentOf(x) - k * float{kRoot}) {}
 };
 

@@ -34,14 +34,14 @@ inline I32x8 isNormal(F32x8 x) { return within(magnitudeOf(x), kMinNormal, kMaxF
 // an integer in -127..128.
 inline F32x8 significandOf(F32x8 x) { return setBits(keepBits(x, 0x007FFFFF), bitsOf(1)); }
 inline F32x8 exponentOf(F32x8 x) {
-  return toFloat(as<I32x8>(keepBits(x, 0x7F800000))) * 0x1p-23F - 127;
+  return toFloat(as<I32x8>(keepBits(x, 0x7F800000))) * 0x1p-23f - 127;
 }
 
 // For an integer n in -126..127.
-inline F32x8 twoToThe(F32x8 n) { return as<F32x8>(truncateToInt((n + 127) * 0x1p23F)); }
+inline F32x8 twoToThe(F32x8 n) { return as<F32x8>(truncateToInt((n + 127) * 0x1p23f)); }
 
 // The nearest integer, for |x| below 2^22.
-inline F32x8 nearestInteger(F32x8 x) { return (x + 0x1.8p23F) - 0x1.8p23F; }
+inline F32x8 nearestInteger(F32x8 x) { return (x + 0x1.8p23f) - 0x1.8p23f; }
 
 // c0 + x * (c1 + x * (c2 + ..))
 template <class V>

@@ -20,7 +20,7 @@ kaxStatus vsinvsqrt_cout_rare(const float* pArg, float* pRes) {
 kaxStatus own_kaxs_sInvSqrt_Z5LAynn(const float* pSrc, float* pDst, int len) {
   return runKernel(pSrc, pDst, len, vsinvsqrt_cout_rare, [](F32x8 x) {
     const F32x8 r = reciprocalSqrtEstimate(x);
-    return Lanes{((x * r) * r - 3) * (r * -0.5F), within(x, kMinNormal, kMaxFloat)};
+    return Lanes{((x * r) * r - 3) * (r * -0.5f), within(x, kMinNormal, kMaxFloat)};
   });
 }
 
@@ -29,7 +29,7 @@ kaxStatus own_kaxs_sInvSqrt_Z5HAynn(const float* pSrc, float* pDst, int len) {
     // Cut to 8 fraction bits, so that its square is exact.
     const F32x8 r = keepBits(reciprocalSqrtEstimate(x), 0xFFFF8000);
     const F32x8 error = x * (r * r) - 1;
-    return Lanes{r + r * (error * polynomial(error, -0.5F, 0.375F, -0.3125F)),
+    return Lanes{r + r * (error * polynomial(error, -0.5f, 0.375f, -0.3125f)),
                  within(x, kMinNormal, kMaxFloat)};
   });
 }

@@ -9,9 +9,9 @@ namespace kax::gamma {
 namespace {
 
 float subnormalPow2o3(float x) {
-  const Expansion<2, 3, Rounding::kNearest, Rounding::kTowardZero> e(splat<F32x8>(x * 0x1p99F));
-  const F32x8 series = e.r * polynomial(e.r, 2.0F / 3, -1.0F / 9, 4.0F / 81, -7.0F / 243);
-  const F32x8 scale = e.scale * 0x1p-66F;
+  const Expansion<2, 3, Rounding::kNearest, Rounding::kTowardZero> e(splat<F32x8>(x * 0x1p99f));
+  const F32x8 series = e.r * polynomial(e.r, 2.0f / 3, -1.0f / 9, 4.0f / 81, -7.0f / 243);
+  const F32x8 scale = e.scale * 0x1p-66f;
   const F32x8 high = scale * e.high;
   return (high + (scale * e.low + high * series))[0];
 }
@@ -30,9 +30,9 @@ kaxStatus own_kaxs_sPow2o3_Z5EPnnn(const float* pSrc, float* pDst, int len) {
     // 2^(2j/3), and a cubic that is within 2^-14 of m^(2/3) over 1..2.
     const F32x8 factor =
         select(j == 0, splat<F32x8>(1),
-               select(j == 1, splat<F32x8>(1.58740103F), splat<F32x8>(2.51984215F)));
+               select(j == 1, splat<F32x8>(1.58740103f), splat<F32x8>(2.51984215f)));
     const F32x8 cubic =
-        polynomial(significandOf(x), 0.216383755F, 0.923727274F, -0.161029071F, 0.0209695809F);
+        polynomial(significandOf(x), 0.216383755f, 0.923727274f, -0.161029071f, 0.0209695809f);
     return Lanes{(factor * twoToThe(k + k)) * cubic, isNormal(x)};
   });
 }

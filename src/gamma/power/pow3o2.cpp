@@ -10,24 +10,24 @@ namespace kax::gamma {
 namespace {
 
 // Between these, no step of a formula underflows or overflows.
-constexpr float kLow = 0x1p-83F;
-constexpr float kHigh = 0x1p84F;
+constexpr float kLow = 0x1p-83f;
+constexpr float kHigh = 0x1p84f;
 
 float expand(float x) {
   const Expansion<3, 2, Rounding::kNearest> e(splat<F32x8>(x));
   // The last coefficient is not that of the binomial series, but its term is below a rounding
   // error.
-  const F32x8 series = e.r * polynomial(e.r, 1.5F, 0.375F, -0.0625F, 0.0234391205F, -1.50013411F);
+  const F32x8 series = e.r * polynomial(e.r, 1.5f, 0.375f, -0.0625f, 0.0234391205f, -1.50013411f);
   return ((e.high + (e.high * series + e.low)) * e.scale)[0];
 }
 
 float pow3o2(float x) {
   constexpr float kLastFinite = floatOf(0x6A214517);
-  constexpr float kFirstNonzero = 0x1p-101F;
+  constexpr float kFirstNonzero = 0x1p-101f;
   if (std::isnan(x)) return x;
   if (x < 0) return kInvalid;
   if (x > kLastFinite || x < kFirstNonzero) return x * x;
-  return x < kLow ? expand(x * 0x1p60F) * 0x1p-90F : expand(x);
+  return x < kLow ? expand(x * 0x1p60f) * 0x1p-90f : expand(x);
 }
 
 kaxStatus finishPow3o2(const float* pArg, float* pRes) {

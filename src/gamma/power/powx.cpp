@@ -52,20 +52,20 @@ struct Flavour {
   }
 };
 
-constexpr Shortcut kRootsLA[]{{0.5F, own_kaxs_sSqrt_Z5LAynn},
-                              {-0.5F, own_kaxs_sInvSqrt_Z5LAynn},
-                              {1.5F, own_kaxs_sPow3o2_Z5LAynn}};
+constexpr Shortcut kRootsLA[]{{0.5f, own_kaxs_sSqrt_Z5LAynn},
+                              {-0.5f, own_kaxs_sInvSqrt_Z5LAynn},
+                              {1.5f, own_kaxs_sPow3o2_Z5LAynn}};
 constexpr Flavour kLA{-4, 9, own_kaxs_sInv_Z5LAynn, kRootsLA, generalPowerLA};
 
-constexpr Shortcut kRootsHA[]{{0.5F, own_kaxs_sSqrt_Z5HAynn},
-                              {-0.5F, own_kaxs_sInvSqrt_Z5HAynn},
-                              {1.5F, own_kaxs_sPow3o2_Z5HAynn}};
+constexpr Shortcut kRootsHA[]{{0.5f, own_kaxs_sSqrt_Z5HAynn},
+                              {-0.5f, own_kaxs_sInvSqrt_Z5HAynn},
+                              {1.5f, own_kaxs_sPow3o2_Z5HAynn}};
 constexpr Flavour kHA{-1, 2, own_kaxs_sInv_Z5HAynn, kRootsHA, generalPowerHA};
 
 constexpr Shortcut kRootsEP[]{
-    {0.5F, own_kaxs_sSqrt_Z5EPnnn},         {-0.5F, own_kaxs_sInvSqrt_Z5EPnnn},
-    {1.5F, own_kaxs_sPow3o2_Z5EPnnn},       {1.0F / 3, own_kaxs_sCbrt_Z5EPnnn},
-    {-1.0F / 3, own_kaxs_sInvCbrt_Z5EPnnn}, {2.0F / 3, own_kaxs_sPow2o3_Z5EPnnn}};
+    {0.5f, own_kaxs_sSqrt_Z5EPnnn},         {-0.5f, own_kaxs_sInvSqrt_Z5EPnnn},
+    {1.5f, own_kaxs_sPow3o2_Z5EPnnn},       {1.0f / 3, own_kaxs_sCbrt_Z5EPnnn},
+    {-1.0f / 3, own_kaxs_sInvCbrt_Z5EPnnn}, {2.0f / 3, own_kaxs_sPow2o3_Z5EPnnn}};
 constexpr Flavour kEP{-4, 9, own_kaxs_sInv_Z5EPnnn, kRootsEP, generalPowerEP};
 
 }  // namespace

@@ -25,8 +25,8 @@ kaxStatus runPowerKernel(const float* pSrc, float* pDst, int len, float y, auto.
 }
 
 // The product of kLn2High and an exponent is exact.
-constexpr float kLn2High = 0.693145751953125F;
-constexpr float kLn2Low = 1.42860677e-6F;
-constexpr float kLog2E = 1.44269502F;
+constexpr float kLn2High = 0.693145751953125f;
+constexpr float kLn2Low = 1.42860677e-6f;
+constexpr float kLog2E = 1.44269502f;
 
 }  // namespace kax::gamma

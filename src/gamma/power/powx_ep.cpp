@@ -9,19 +9,19 @@ namespace {
 // x = 2^e * (1 + f), with -1/3 <= f < 1/3.
 constexpr auto logarithm = [](F32x8 x) {
   const F32x8 m = significandOf(x);
-  const I32x8 upper = m >= 4.0F / 3;
+  const I32x8 upper = m >= 4.0f / 3;
   const F32x8 e = select(upper, exponentOf(x) + 1, exponentOf(x));
-  const F32x8 f = select(upper, m * 0.5F, m) - 1;
-  const F32x8 series = f * (f * polynomial(f, -0.5F, 0.333351225F, -0.249080881F, 0.198618889F,
-                                           -0.18974027F, 0.167194545F));
+  const F32x8 f = select(upper, m * 0.5f, m) - 1;
+  const F32x8 series = f * (f * polynomial(f, -0.5f, 0.333351225f, -0.249080881f, 0.198618889f,
+                                           -0.18974027f, 0.167194545f));
   return e * kLn2High + ((f + series) + e * kLn2Low);
 };
 
 Lanes exponential(F32x8 w) {
-  constexpr float kLimit = 87.30078125F;  // within it, the result is normal
+  constexpr float kLimit = 87.30078125f;  // within it, the result is normal
   const F32x8 n = nearestInteger(w * kLog2E);
   const F32x8 r = w - n * std::numbers::ln2_v<float>;
-  return {polynomial(r, 1.0F, 1.00011802F, 0.503705382F, 0.165419281F) * twoToThe(n),
+  return {polynomial(r, 1.0f, 1.00011802f, 0.503705382f, 0.165419281f) * twoToThe(n),
           magnitudeOf(w) <= kLimit};
 }
 

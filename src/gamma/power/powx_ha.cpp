@@ -59,7 +59,7 @@ Doubles widen(F32x8 x) { return {toDouble(lowHalf(x)), toDouble(highHalf(x))}; }
 
 kaxStatus generalPowerHA(const float* pSrc, float* pDst, int len, float y) {
   const auto scaledLogarithm = [y](F32x8 x) {
-    const F32x8 m = significandOf(x) * 0x1p-10F;
+    const F32x8 m = significandOf(x) * 0x1p-10f;
     const F32x8 R = nearestInteger(reciprocalEstimate(m));
     const F32x8 exponent = select(R > float{kPivot}, exponentOf(x), exponentOf(x) + 1);
     return arrayOf<2>([&](int half) {

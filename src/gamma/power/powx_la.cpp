@@ -27,7 +27,7 @@ constexpr auto kLogTable = [] {
 constexpr float kSplitter = 4097;
 
 constexpr auto findRow = [](F32x8 x) {
-  return lookUp(kLogTable, truncateToInt(significandOf(x) * 64 - 63.5F));
+  return lookUp(kLogTable, truncateToInt(significandOf(x) * 64 - 63.5f));
 };
 
 constexpr auto logarithm = [](const std::array<F32x8, 3>& row, F32x8 x) {
@@ -41,10 +41,10 @@ constexpr auto logarithm = [](const std::array<F32x8, 3>& row, F32x8 x) {
   const F32x8 rHigh = mHigh * c - 1;
   const F32x8 rLow = (m - mHigh) * c;
   const F32x8 r = rHigh + rLow;
-  const F32x8 series = polynomial(r, -0.5F, 0.333333343F, -0.25F) * (r * r);
+  const F32x8 series = polynomial(r, -0.5f, 0.333333343f, -0.25f) * (r * r);
 
   // Near 1 the rest is much of the whole logarithm, so it goes with the high part.
-  const I32x8 nearOne = (x > 0.9921875F) & (x < 1.015625F);
+  const I32x8 nearOne = (x > 0.9921875f) & (x < 1.015625f);
   const F32x8 restIfNear = as<F32x8>(nearOne & as<I32x8>(rLow));
   const F32x8 restIfFar = as<F32x8>(~nearOne & as<I32x8>(rLow));
   return Split{((rHigh + logHigh) + e * ln2[0]) + restIfNear,
@@ -70,7 +70,7 @@ struct Reduced {
 };
 
 constexpr auto reduce = [](Split w) {
-  constexpr float kLimit = 64.810546875F;
+  constexpr float kLimit = 64.810546875f;
   const F32x8 n = nearestInteger(w.high * kLog2E);
   return Reduced{twoToThe(n), ((w.high - n * kLn2High) - n * kLn2Low) + w.low,
                  magnitudeOf(w.high) <= kLimit};
@@ -78,7 +78,7 @@ constexpr auto reduce = [](Split w) {
 
 constexpr auto exponential = [](const Reduced& w) {
   const F32x8 p =
-      polynomial(w.s, 1.0F, 0.999999881F, 0.49999392F, 0.166674316F, 0.0418735221F, 0.00829171948F);
+      polynomial(w.s, 1.0f, 0.999999881f, 0.49999392f, 0.166674316f, 0.0418735221f, 0.00829171948f);
   return Lanes{p * w.scale, w.inRange};
 };
 

@@ -12,8 +12,8 @@ struct RefinedRoot {
   explicit RefinedRoot(F32x8 x) {
     const F32x8 r = reciprocalSqrtEstimate(x);
     const F32x8 s = x * r;
-    const F32x8 h = r * 0.5F;
-    const F32x8 error = 0.5F - s * h;
+    const F32x8 h = r * 0.5f;
+    const F32x8 error = 0.5f - s * h;
     root = s + s * error;
     slope = h + h * error;
   }

@@ -24,7 +24,7 @@ kaxStatus own_kaxs_sSqrt_Z5LAynn(const float* pSrc, float* pDst, int len) {
     constexpr float kLimit = floatOf(0x7F7FC000);
     const F32x8 r = reciprocalSqrtEstimate(x);
     const F32x8 s = x * r;
-    return Lanes{s + (r * 0.5F) * (x - s * s), within(x, kMinNormal, kLimit)};
+    return Lanes{s + (r * 0.5f) * (x - s * s), within(x, kMinNormal, kLimit)};
   });
 }
 
