@@ -136,8 +136,7 @@ kaxStatus kaxiLabToRGB_64f_P3R_L(const double* const pSrc[3], const int64_t srcS
  *
  *   8u    2.55 L      (u + 134) 255/354      (v + 140) 255/262
  *   16u   655.35 L    (u + 134) 65535/354    (v + 140) 65535/262
- *   32f   L           u                      v                      L is 0..100 for colours in
- * range
+ *   32f   L           u                      v                    L is 0..100 for colours in range
  *
  * Every function from RGB, and the 8u_AC4R, 16u and 16s functions to RGB, divide through the
  * processor's reciprocal estimate. The last bits of their results differ between processors. */

@@ -6,7 +6,8 @@
  *
  * Rounding. The 8u functions and the 16s functions to RGB round down, the other integer functions
  * to nearest. The last few pixels of a row (fewer than 8) are computed in another way than the
- * rest, so one colour can give values 1 apart at different columns.
+ * rest, so one colour can give values 1 apart at different columns. The arithmetic of 16u, 16s and
+ * 32f is single precision, in the caller's rounding mode.
  *
  * Statuses. kaxStatusNullPointer for a null pointer; then kaxStatusBadSize for a ROI below 1 x 1.
  * Steps are not checked, and are floored to a multiple of the sample size: 7 acts as 6 on 16-bit

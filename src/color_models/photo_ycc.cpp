@@ -101,7 +101,7 @@ Integers toYccHalfUp(const Floats& rgb) {
 Integers toYccPremultiplied(const Floats& rgb) {
   const auto [r, g, b] = rgb;
   return truncated({kAlmostHalf + 0.213267f * r + 0.418688f * g + 0.0813124f * b,
-                    k16PlusHalf.gray1 - 0.130621f * r - 0.256437f * g + 0.387058f * b,
+                    k16PlusHalf.gray1 + -0.130621f * r - 0.256437f * g + 0.387058f * b,
                     k16PlusHalf.gray2 + 0.372876f * r - 0.312237f * g - 0.0606389f * b});
 }
 

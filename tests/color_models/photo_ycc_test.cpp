@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "color_models/colors.h"
+#include "color_models/pixelwise.h"
 
 namespace kax::test::colors {
 namespace {
@@ -108,6 +109,16 @@ TEST(PhotoYccToRgb, MatchesTheReference) {
       {{kaxiYCCToRGB_16u_C3R, kaxiYCCToRGB_16u_AC4R}, {toRgb16uBlock, 4, toRgb16uLeftover}},
       {{kaxiYCCToRGB_16s_C3R, kaxiYCCToRGB_16s_AC4R}, {toRgb16s}},
       {{kaxiYCCToRGB_32f_C3R, kaxiYCCToRGB_32f_AC4R}, {toRgb32}},
+  });
+}
+
+// Here a - k * b is not a + -k * b.
+TEST(PhotoYcc, FollowsTheCallersRoundingMode) {
+  const pixelwise::RoundingMode mode(FE_DOWNWARD);
+  expectCases({
+      {{kaxiRGBToYCC_16u_C3R}, {toYcc16Block, 4, toYcc16uLeftover}},
+      {{kaxiYCCToRGB_16u_C3R}, {toRgb16uBlock, 4, toRgb16uLeftover}},
+      {{kaxiYCCToRGB_32f_C3R}, {toRgb32}},
   });
 }
 
