@@ -1,4 +1,5 @@
 #include <climits>
+#include <string_view>
 
 #include "ahd/invoke.h"
 #include "ahd/reference.h"
@@ -101,6 +102,15 @@ TEST_P(Ahd, ATieRunsToTheEndOfItsRectanglesRow) {
   EXPECT_EQ(greenAtRedSite(792, 10), kBlueRowGreen) << "the interior's last red site";
   EXPECT_EQ(greenAtRedSite(794, 10), kRedRowGreen) << "the right band starts afresh";
   for (int y = 30; y < 150; y += 2) EXPECT_EQ(greenAtRedSite(792, y), kRedRowGreen) << "row " << y;
+}
+
+// In this black and white cell, chroma distances near the largest decide pixels. At 16 bits they
+// pass 2^31.
+TEST_P(Ahd, ChromaDistancesCompareUnsigned) {
+  static constexpr std::array<std::string_view, 6> kCell{"010100", "000011", "101001",
+                                                         "101010", "010110", "010100"};
+  expectReference({12, 12}, kWhole, kaxBayerGridRGGB, Arrangement::kTight,
+                  [](int x, int y) { return kCell[y % 6][x % 6] == '1' ? white() : 0; });
 }
 
 TEST_P(Ahd, RowsMayLieBeyond4GiB) {
