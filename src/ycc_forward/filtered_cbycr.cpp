@@ -1,7 +1,6 @@
 // RGB to CbYCr 4:2:2 with a [1 2 1] chroma filter centred on the even pixel of each pair.
 #include "frame/export.h"
 #include "pixel/bt709.h"
-#include "pixel/byte_table.h"
 #include "ycc_forward/matrix_forms.h"
 #include "ycc_forward/walk.h"
 
@@ -100,12 +99,14 @@ kaxStatus filterRows(const auto& src, const auto& dst, kaxRoiSize size, auto con
   return kaxStatusOk;
 }
 
+// Each sample is looked up on its own, which keeps the vector units free for the filter.
 struct GammaCorrected : Interleaved<const uint8_t, kRgb> {
-  static constexpr ByteTable kCurve{bt709::tableFwd8u};
-
   auto load(int64_t y, auto block) const {
-    const auto linear = Interleaved::load(y, block);
-    return arrayOf<3>([&](int c) { return kCurve[linear[c]]; });
+    constexpr int kSamples = 3 * kBlockWidth;
+    alignas(16) std::array<uint8_t, kSamples> corrected{};
+    const uint8_t* const linear = this->row(y) + 3 * block.x;
+    for (int i = 0; i < 3 * block.count; ++i) corrected[i] = bt709::tableFwd8u[linear[i]];
+    return loadChannels<3>(corrected.data(), Block<kBlockWidth>{0});
   }
 };
 
