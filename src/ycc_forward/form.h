@@ -6,6 +6,8 @@
 //   weigh(Rgb)           a pixel with its luma at the form's working precision;
 //   luma(Weighed)        the pixel's Y;
 //   chroma<N>(Weighed)   the chroma of a group of N pixels, from the sum of their Weighed values.
+//
+// Weighed values keep the pixel's samples as they came, unless the form sets kWidensSamples.
 #pragma once
 
 #include "pixel/fixed_point.h"

@@ -27,16 +27,37 @@ using Throughout = Recipe<Form, kNoLeftover, Form>;
 Rgb evenPixels(const auto& c) { return {evenBytes(c[0]), evenBytes(c[1]), evenBytes(c[2])}; }
 Rgb oddPixels(const auto& c) { return {oddBytes(c[0]), oddBytes(c[1]), oddBytes(c[2])}; }
 
+// Whether a form's Weighed pixels hold the samples as they were loaded.
+template <class Form>
+constexpr bool keepsSamples() {
+  if constexpr (requires { Form::kWidensSamples; }) return !Form::kWidensSamples;
+  return true;
+}
+
+// The sum of each pair of samples, in one multiply-add.
+inline I16x8 pairSums(U8x16 samples) { return mulAddPairs(samples, splat<I8x16>(1)); }
+
 // Sixteen pixels of one row, as eight pairs.
 template <class Form>
 struct Pairs {
   decltype(Form::weigh(Rgb{})) even, odd;
+  std::array<U8x16, 3> samples;
 
   explicit Pairs(const auto& channels)
-      : even(Form::weigh(evenPixels(channels))), odd(Form::weigh(oddPixels(channels))) {}
+      : even(Form::weigh(evenPixels(channels))),
+        odd(Form::weigh(oddPixels(channels))),
+        samples{channels[0], channels[1], channels[2]} {}
 
   U8x16 luma() const { return packEvenOdd(Form::luma(even), Form::luma(odd)); }
-  auto sums() const { return even + odd; }
+
+  auto sums() const {
+    if constexpr (keepsSamples<Form>()) {
+      return decltype(even){{pairSums(samples[0]), pairSums(samples[1]), pairSums(samples[2])},
+                            even.luma + odd.luma};
+    } else {
+      return even + odd;
+    }
+  }
 };
 
 // One block of row y, and of the row below it for 4:2:0.

@@ -77,6 +77,8 @@ struct HalfScaleYuv {
 
 // For pairs. Samples are stretched to 10 bits by repeating their high bits.
 struct ReplicatedByteYuv {
+  static constexpr bool kWidensSamples = true;
+
   static Weighed<I16x8> weigh(Rgb p) {
     const auto stretch = [](I16x8 c) { return c << 2 | c >> 6; };
     const Rgb wide{stretch(p.r), stretch(p.g), stretch(p.b)};
