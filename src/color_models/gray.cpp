@@ -69,23 +69,95 @@ U8x16 groupedBlock(Interleaved<const uint8_t, kLayout> src, int64_t y, B block,
   }
 }
 
-// (the sum of the products + 16384) >> 15. The whole parts and the fractions of the weights are
-// summed apart, which gives the result of 64-bit arithmetic in 32-bit lanes.
-U8x16 exactGray(const auto& c, const Q15Weights& q) {
-  const auto gray = [&](auto toWords, auto toLongs) {
-    I32x4 wholes{};
-    I32x4 fractions = splat<I32x4>(1 << 14);
-    unroll<3>([&](int i) {
-      const I32x4 samples = toLongs(as<U16x8>(toWords(c[i])));
-      wholes += samples * static_cast<int32_t>(q[i] >> 15);
-      fractions += mulAddPairs(as<I16x8>(samples), splat<I16x8>(q[i] & 0x7FFF));
-    });
-    return wholes + (fractions >> 15);
+// The first three samples of four pixels of kSamples bytes, as (x0, x1) and (x2, 1) in pairs of
+// 16-bit lanes. The first pixel starts kOffset bytes into the window.
+struct Pairs {
+  I16x8 first, last;
+};
+
+template <int kSamples, int kOffset>
+Pairs pairsOf(U8x16 window) {
+  constexpr auto kFirst =
+      vectorOf<U8x16>([](int i) { return i % 2 ? 128 : kSamples * (i / 4) + kOffset + i / 2 % 2; });
+  constexpr auto kLast =
+      vectorOf<U8x16>([](int i) { return i % 4 ? 128 : kSamples * (i / 4) + kOffset + 2; });
+  return {as<I16x8>(pickBytes(window, kFirst)),
+          as<I16x8>(pickBytes(window, kLast) | as<U8x16>(splat<U32x4>(1 << 16)))};
+}
+
+// The pairs of a block of 16 pixels, from windows that start at pixels 0, 4, 8 and 12; but the last
+// window of three-byte pixels ends with the block.
+template <int kSamples, class B>
+std::array<Pairs, 4> pairsOfBlock(const uint8_t* row, B block) {
+  static_assert(B::kSize == 16);
+  const auto fromWindows = [](const uint8_t* bytes) {
+    const auto window = [=](int byte) { return loadValue<U8x16>(bytes + byte); };
+    if constexpr (kSamples == 3) {
+      return std::array{pairsOf<3, 0>(window(0)), pairsOf<3, 0>(window(12)),
+                        pairsOf<3, 0>(window(24)), pairsOf<3, 4>(window(32))};
+    } else {
+      return arrayOf<4>([&](int i) { return pairsOf<4, 0>(window(16 * i)); });
+    }
   };
-  const auto low = [](auto v) { return widenLow(v); };
-  const auto high = [](auto v) { return widenHigh(v); };
-  return packUnsigned(packSigned(gray(low, low), gray(low, high)),
-                      packSigned(gray(high, low), gray(high, high)));
+  if constexpr (B::kPartial) {
+    const auto copy = loadVectors<U8x16>(row, expanded<kSamples>(block));
+    return fromWindows(reinterpret_cast<const uint8_t*>(copy.data()));
+  } else {
+    return fromWindows(row + kSamples * block.x);
+  }
+}
+
+// (the sum of the products + 16384) >> 15, exactly, for weights of up to 36 bits. Each weight is
+// cut into limbs of 15 bits, the last of them signed, and the products of a limb are summed in the
+// pairs, the 1 taking the 16384. The fewest limbs that hold all three weights serve a whole call.
+template <int kLimbs>
+struct ExactWeights {
+  std::array<I16x8, kLimbs> first, last;  // (l0, l1) and (l2, bias) in every pair of lanes
+
+  static constexpr int64_t kLimit = int64_t{1} << (15 * kLimbs);
+  static bool hold(const Q15Weights& q) {
+    return std::all_of(q.begin(), q.end(), [](int64_t v) { return -kLimit <= v && v < kLimit; });
+  }
+
+  explicit ExactWeights(const Q15Weights& q) {
+    unroll<kLimbs>([&](int k) {
+      const auto limb = [&](int i) {
+        const int64_t v = q[i] >> (15 * k);
+        return static_cast<int16_t>(k == kLimbs - 1 ? v : v & 0x7FFF);
+      };
+      const int16_t bias = k == 0 ? 1 << 14 : 0;
+      first[k] = vectorOf<I16x8>([&](int lane) { return limb(lane % 2); });
+      last[k] = vectorOf<I16x8>([&](int lane) { return lane % 2 ? bias : limb(2); });
+    });
+  }
+};
+
+template <int kLimbs>
+U8x16 exactGray(const std::array<Pairs, 4>& quarters, const ExactWeights<kLimbs>& w) {
+  const auto gray = [&](int quarter) {
+    const Pairs p = quarters[quarter];
+    const auto sum = [&](int k) {
+      return mulAddPairs(p.first, w.first[k]) + mulAddPairs(p.last, w.last[k]);
+    };
+    I32x4 result = sum(0) >> 15;
+    unroll<kLimbs - 1>([&](int k) { result += sum(k + 1) << (15 * k); });
+    return result;
+  };
+  return packUnsigned(packSigned(gray(0), gray(1)), packSigned(gray(2), gray(3)));
+}
+
+template <int kLimbs, Layout kLayout>
+void grayRows(Interleaved<const uint8_t, kLayout> src, Plane<uint8_t> dst, kaxRoiSize size,
+              int64_t split, const Channels<U16x8, 3>& words, const Q15Weights& q) {
+  const ExactWeights<kLimbs> exact(q);
+  for (int64_t y = 0; y < size.height; ++y) {
+    forEachBlock<16>(0, split, [&](auto block) {
+      store(dst.row(y), block, groupedBlock(src, y, block, words));
+    });
+    forEachBlock<16>(split, size.width, [&](auto block) {
+      store(dst.row(y), block, exactGray(pairsOfBlock<kLayout.samples>(src.row(y), block), exact));
+    });
+  }
 }
 
 template <Layout kLayout>
@@ -95,14 +167,9 @@ void z5_innerRGBToGray(Interleaved<const uint8_t, kLayout> src, Plane<uint8_t> d
   const auto words = arrayOf<3>([&](int i) { return splat<U16x8>(q[i]); });
   const bool fitWords = std::in_range<uint16_t>(q[0] | q[1] | q[2]);
   const int64_t split = fitWords ? roundDown(size.width, kLayout.samples == 3 ? 4 : 8) : 0;
-  for (int64_t y = 0; y < size.height; ++y) {
-    forEachBlock<16>(0, split, [&](auto block) {
-      store(dst.row(y), block, groupedBlock(src, y, block, words));
-    });
-    forEachBlock<16>(split, size.width, [&](auto block) {
-      store(dst.row(y), block, exactGray(src.load(y, block), q));
-    });
-  }
+  if (ExactWeights<1>::hold(q)) return grayRows<1>(src, dst, size, split, words, q);
+  if (ExactWeights<2>::hold(q)) return grayRows<2>(src, dst, size, split, words, q);
+  grayRows<3>(src, dst, size, split, words, q);
 }
 
 // ---- All types
