@@ -16,7 +16,8 @@ extern "C" {
  *   gray = (w0 x0 + w1 x1) + w2 x2
  *
  * for the first three samples of a pixel in the order of memory. The default weights are the floats
- * nearest to 0.299, 0.587 and 0.114, which suit R, G, B. Integer results saturate.
+ * nearest to 0.299, 0.587 and 0.114, which suit R, G, B. Integer results saturate to the range of
+ * their type: 0..255 for 8u, 0..65535 for 16u and -32768..32767 for 16s.
  *
  *   8u   The weights become q = trunc(0.5 + 32768 w). The last width % 4 pixels of a C3 row, and
  *        the last width % 8 of an AC4 row, get (x0 q0 + x1 q1 + x2 q2 + 16384) >> 15. The others
