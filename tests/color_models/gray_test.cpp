@@ -86,7 +86,8 @@ TEST(Gray, WeightsBeyond16BitsDoNotWrap) {
   for (const Weights w : {Weights{-0.1f, 0.9f, 0.2f},
                           {0.1f, 2, 0.01f},
                           {-3.7f, 1.2f, 3.3f},
-                          {0.3f, 0.3f, -0.00002f}}) {
+                          {0.3f, 0.3f, -0.00002f},
+                          {40000, -40000, 0.5f}}) {
     expectWeighted(kaxiColorToGray_8u_C3C1R, w);
     expectWeighted(kaxiColorToGray_8u_AC4C1R, w);
   }
