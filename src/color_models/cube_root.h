@@ -2,6 +2,8 @@
 // rounding errors are part of the results, so no other cube root can stand in for them.
 #pragma once
 
+#include <limits>
+
 #include "pixel/memory.h"
 #include "pixel/table_math.h"
 
@@ -87,10 +89,12 @@ inline F64x4 z5__my_cbrt53_pd(F64x4 x) {
 
 // ---- Single precision
 
+// The same in single precision. Written out, since GCC 12 with -frounding-math stores a constant
+// std::array<float> that is narrowed from doubles with the bits of the doubles.
+constexpr float kSeriesOfFloats[] = {0.33333334f,  -0.11111111f,  0.061728396f, -0.041152265f,
+                                     0.030178327f, -0.023472032f, 0.019001169f, -0.015834307f};
 template <size_t kTerms>
-constexpr auto CONST_RGBToLUV = arrayOf<kTerms>([](int k) {
-  return static_cast<float>(kSeries[k]);
-});
+constexpr auto CONST_RGBToLUV = arrayOf<kTerms>([](int k) { return kSeriesOfFloats[k]; });
 
 struct Seed {
   float root, inverseCube;
@@ -138,20 +142,28 @@ inline Reduced reduce(F32x8 t, F32x8 position) {
   return {root, inverseCube * (t - root * (root * root))};
 }
 
+// The terms alternate in sign, and a negative one is subtracted, as the series is written: under a
+// directed rounding mode a - x * c is not a + x * -c.
 template <size_t kTerms>
 F32x8 sumSeries(Reduced r, const std::array<float, kTerms>& series) {
   F32x8 power = r.u;
   F32x8 sum = 1 + r.u * series[0];
   unroll<kTerms - 1>([&](int k) {
     power *= r.u;
-    sum += power * series[k + 1];
+    if (k % 2 == 0) {
+      sum -= power * -series[k + 1];
+    } else {
+      sum += power * series[k + 1];
+    }
   });
   return r.root * sum;
 }
 
-// Out of line, since only colours brighter than white come here.
+// Out of line, since only colours brighter than white come here. Infinity is its own root.
 [[gnu::noinline, gnu::flatten, gnu::const]] inline F32x8 trueCubeRoot(F32x8 t) {
-  return toFloat(z5__my_cbrt53_pd(toDouble(lowHalf(t))), z5__my_cbrt53_pd(toDouble(highHalf(t))));
+  const F32x8 root =
+      toFloat(z5__my_cbrt53_pd(toDouble(lowHalf(t))), z5__my_cbrt53_pd(toDouble(highHalf(t))));
+  return select(t == std::numeric_limits<float>::infinity(), t, root);
 }
 
 // For 32f samples, which have no upper limit. Beyond the table the series would diverge.

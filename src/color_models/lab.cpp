@@ -28,10 +28,10 @@ constexpr Scales<F64x4> kPerWhite64{1.0521265327391165, 1, 0.9184811767477967};
 template <class V>
 Channels<V, 3> toLab(const Channels<V, 3>& xyz, const Channels<V, 3>& roots) {
   using T = Element<V>;
+  constexpr auto kBlackRoot = static_cast<T>(16.0 / 116);
   const auto isBright = [](V t) { return t > T{kDarkLimit}; };
-  const auto [fx, fy, fz] = arrayOf<3>([&](int i) {
-    return select(isBright(xyz[i]), roots[i], xyz[i] * T{7.787f} + static_cast<T>(16.0 / 116));
-  });
+  const auto [fx, fy, fz] = arrayOf<3>(
+      [&](int i) { return select(isBright(xyz[i]), roots[i], xyz[i] * T{7.787f} + kBlackRoot); });
   return {lightness(isBright(xyz[1]), xyz[1], fy), (fx - fy) * 500, (fy - fz) * 200};
 }
 
@@ -44,7 +44,7 @@ Floats toLabBySeries(const Floats& xyz, const auto& series) {
 
 Integers toLab8(const Floats& rgb) {
   const auto [l, a, b] =
-      toLabBySeries(scaled(transform(RGBToXYZ, rgb), kPerWhite8), CONST_RGBToLUV<4>);
+      toLabBySeries(scaled(transform<kAdded>(RGBToXYZ, rgb), kPerWhite8), CONST_RGBToLUV<4>);
   return rounded({l * 2.55f, a + 128, b + 128});
 }
 
@@ -52,23 +52,24 @@ Integers toLab16(const Floats& rgb) {
   auto series = CONST_RGBToLUV<8>;
   series[6] = 0.0190012f;
   series[7] = -0.0158343f;
-  const auto [l, a, b] = toLabBySeries(scaled(transform(RGBToXYZ, rgb), kPerWhite8), series);
+  const auto [l, a, b] =
+      toLabBySeries(scaled(transform<kAdded>(RGBToXYZ, rgb), kPerWhite8), series);
   return rounded({l * 655.35f, (a + 128) * 255, (b + 128) * 255});
 }
 
 Floats toLab32(const Floats& rgb) {
-  const Floats xyz = scaled(transform(RGBToXYZ, rgb), kPerWhite32);
+  const Floats xyz = scaled(transform<kAdded>(RGBToXYZ, rgb), kPerWhite32);
   return toLab(xyz, eachOf(xyz, [](F32x8 t) { return unboundedCubeRoot(t, kSeedsPerUnit); }));
 }
 
 Floats toLab32UpToWhite(const Floats& rgb) {
-  const Floats xyz = scaled(transform(RGBToXYZ, rgb), kPerWhite32);
+  const Floats xyz = scaled(transform<kAdded>(RGBToXYZ, rgb), kPerWhite32);
   return toLabBySeries(eachOf(xyz, [](F32x8 t) { return min(splat<F32x8>(1), t); }),
                        CONST_RGBToLUV<8>);
 }
 
 Doubles toLab64(const Doubles& rgb) {
-  const Doubles xyz = scaled(transform(RGBToXYZ, rgb), kPerWhite64);
+  const Doubles xyz = scaled(transform<kAdded>(RGBToXYZ, rgb), kPerWhite64);
   return toLab(xyz, eachOf(xyz, z5__my_cbrt53_pd));
 }
 
@@ -83,10 +84,13 @@ constexpr Scales<V> kWhite{0.950456f, 1, 1.0887539f};
 template <class V>
 Channels<V, 3> toRgb(const Channels<V, 3>& lab, const Scales<V>& white) {
   using T = Element<V>;
-  const V fy = (lab[0] + 16) * static_cast<T>(1.0 / 116);
-  const Channels<V, 3> roots{lab[1] * static_cast<T>(0.002) + fy, fy,
-                             fy - lab[2] * static_cast<T>(0.005)};
-  return transform(XYZToRGB, scaled(eachOf(roots, [](V f) { return f * (f * f); }), white));
+  constexpr auto kPer116 = static_cast<T>(1.0 / 116);
+  constexpr auto kPerA = static_cast<T>(0.002);
+  constexpr auto kPerB = static_cast<T>(0.005);
+  const V fy = (lab[0] + 16) * kPer116;
+  const Channels<V, 3> roots{lab[1] * kPerA + fy, fy, fy - lab[2] * kPerB};
+  return transform<kSubtracted>(XYZToRGB,
+                                scaled(eachOf(roots, [](V f) { return f * (f * f); }), white));
 }
 
 Integers fromLab8(const Floats& code) {

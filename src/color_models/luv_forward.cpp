@@ -21,19 +21,22 @@ Floats withChroma(F32x8 l, const Floats& xyz) {
   return {l, l * 13 * (u - kWhitePoint.u), l * 13 * (v - kWhitePoint.v)};
 }
 
-Floats toCodes(const Floats& luv, float fullScale) {
-  return {luv[0] * (fullScale / kRangeOfL.span),
-          (luv[1] - kRangeOfU.low) * (fullScale / kRangeOfU.span),
-          (luv[2] - kRangeOfV.low) * (fullScale / kRangeOfV.span)};
+template <int kFullScale>
+Floats toCodes(const Floats& luv) {
+  constexpr float kPerL = kFullScale / kRangeOfL.span;
+  constexpr float kPerU = kFullScale / kRangeOfU.span;
+  constexpr float kPerV = kFullScale / kRangeOfV.span;
+  return {luv[0] * kPerL, (luv[1] - kRangeOfU.low) * kPerU, (luv[2] - kRangeOfV.low) * kPerV};
 }
 
 // ---- 8u
 
 Integers toLuv8(const Floats& rgb) {
-  const Floats xyz = transform(RGBToXYZ, eachOf(rgb, [](F32x8 c) { return c * (1.0f / 255); }));
+  constexpr float kPerByte = 1.0f / 255;
+  const Floats xyz = transform<kAdded>(RGBToXYZ, eachOf(rgb, [](F32x8 c) { return c * kPerByte; }));
   const F32x8 y = xyz[1];
   const F32x8 root = sumSeries(reduce(y, y * kSeedsPerUnit), CONST_RGBToLUV<4>);
-  return rounded(toCodes(withChroma(lightness(y > kDarkLimit, y, root), xyz), 255));
+  return rounded(toCodes<255>(withChroma(lightness(y > kDarkLimit, y, root), xyz)));
 }
 
 using innerRGBToLUV_8u = Throughout<toLuv8>;
@@ -51,11 +54,13 @@ I32x8 toInt(F32x8 v) {
 template <Cut kLightness, Cut kChroma>
 Integers toLuv16(const Floats& rgb) {
   constexpr float kDarkLimit16 = 580.378f;
-  const Floats xyz = transform(RGBToXYZ, rgb);
-  const F32x8 y = xyz[1] * (1.0f / 65535);
-  const F32x8 position = toFloat(toInt<kLightness>(xyz[1])) * (1.0f / 512);
+  constexpr float kPerFullScale = 1.0f / 65535;
+  constexpr float kPerSeed = 1.0f / 512;
+  const Floats xyz = transform<kAdded>(RGBToXYZ, rgb);
+  const F32x8 y = xyz[1] * kPerFullScale;
+  const F32x8 position = toFloat(toInt<kLightness>(xyz[1])) * kPerSeed;
   const F32x8 root = sumSeries(reduce(y, position), CONST_RGBToLUV<6>);
-  const auto [l, u, v] = toCodes(withChroma(lightness(xyz[1] > kDarkLimit16, y, root), xyz), 65535);
+  const auto [l, u, v] = toCodes<65535>(withChroma(lightness(xyz[1] > kDarkLimit16, y, root), xyz));
   // The half is added to v even where it is then rounded.
   return {toInt<kLightness>(l), toInt<kChroma>(u), toInt<kChroma>(v + 0.5f)};
 }
@@ -68,7 +73,7 @@ using innerRGBToLUV_16 =
 
 template <int kChannels>
 Floats toLuv32(const Floats& rgb) {
-  const Floats xyz = transform(RGBToXYZ, rgb);
+  const Floats xyz = transform<kAdded>(RGBToXYZ, rgb);
   const F32x8 y = xyz[1];
   const F32x8 root = unboundedCubeRoot(y, kChannels == 4 ? 128 : kSeedsPerUnit);
   return withChroma(lightness(y > kDarkLimit, y, root), xyz);

@@ -26,21 +26,22 @@ Integers toRgbByEstimates(const Floats& code) {
   const auto reciprocal = [](F32x8 v) {
     return kFullScale == 255 ? reciprocalEstimate(v) : refinedReciprocal(v);
   };
-  const auto decode = [](F32x8 c, Range range) {
-    return c * (range.span / kFullScale) + range.low;
-  };
-  const auto nonZero = [](F32x8 v) { return max(v, splat<F32x8>(kTiny)); };
   constexpr float kStepOfL = kRangeOfL.span / kFullScale;
+  constexpr float kStepOfU = kRangeOfU.span / kFullScale;
+  constexpr float kStepOfV = kRangeOfV.span / kFullScale;
+  constexpr float kPer116 = 1.0f / 116;
+  constexpr float kThird = 1.0f / 3;
+  const auto nonZero = [](F32x8 v) { return max(v, splat<F32x8>(kTiny)); };
   const F32x8 l = kFullScale == 255 ? nonZero(code[0] * kStepOfL) : nonZero(code[0]) * kStepOfL;
 
   const F32x8 k = reciprocal(l * 13);
-  const F32x8 u = decode(code[1], kRangeOfU) * k + kWhitePoint.u;
-  const F32x8 v = decode(code[2], kRangeOfV) * k + kWhitePoint.v;
-  const F32x8 t = (l + 16) * (1.0f / 116);
+  const F32x8 u = (code[1] * kStepOfU + kRangeOfU.low) * k + kWhitePoint.u;
+  const F32x8 v = (code[2] * kStepOfV + kRangeOfV.low) * k + kWhitePoint.v;
+  const F32x8 t = (l + 16) * kPer116;
   const F32x8 y = select(l <= kDarkLightness, l * 0.001107052f, t * (t * t)) * float{kFullScale};
   const F32x8 q = y * reciprocal(select(abs(v) <= kVanishing, v + kTiny, v));
   const F32x8 x = u * (q * 2.25f);
-  return truncated(transform(XYZToRGB, Floats{x, y, (q * 3 - y * 5) - x * (1.0f / 3)}));
+  return truncated(transform<kAdded>(XYZToRGB, Floats{x, y, (q * 3 - y * 5) - x * kThird}));
 }
 
 // ---- With divisions
@@ -80,14 +81,26 @@ Channels<V, 3> unlessBlack(const Floats& luv, const Channels<V, 3>& rgb) {
   return eachOf(rgb, [&](V c) { return select(luv[0] >= kTiny, c, V{}); });
 }
 
-Floats toRgb32(const Floats& luv) {
-  return unlessBlack(luv, limitedToUnit(transform(XYZToRGB, toXyz<1>(luv, kWhitePoint))));
+// The forms of three channels write green with the term of Y first.
+Floats toRgbFromThree(const Floats& xyz) {
+  return {rowOf<kSubtracted>(XYZToRGB, 0, xyz),
+          rowOf<kSubtracted, std::array{1, 0, 2}>(XYZToRGB, 1, xyz),
+          rowOf<kSubtracted>(XYZToRGB, 2, xyz)};
+}
+
+Floats toRgb32FromThree(const Floats& luv) {
+  return unlessBlack(luv, limitedToUnit(toRgbFromThree(toXyz<1>(luv, kWhitePoint))));
+}
+
+Floats toRgb32FromFour(const Floats& luv) {
+  return unlessBlack(luv,
+                     limitedToUnit(transform<kSubtracted>(XYZToRGB, toXyz<1>(luv, kWhitePoint))));
 }
 
 template <const Chromaticity& kWhite>
 Integers toRgbHalfLast(const Floats& code) {
   const Floats luv = fromCodes<255>(code);
-  const Floats rgb = transform(XYZToRGB, toXyz<255>(luv, kWhite));
+  const Floats rgb = toRgbFromThree(toXyz<255>(luv, kWhite));
   return unlessBlack(luv, truncated(eachOf(rgb, [](F32x8 c) { return c + 0.5f; })));
 }
 
@@ -96,25 +109,26 @@ template <int kFullScale>
 Integers toRgbHalfFirst(const Floats& code) {
   const Floats luv = fromCodes<kFullScale>(code);
   const Floats xyz = toXyz<kFullScale>(luv, kFinerWhitePoint);
-  const auto term = [&](int row, int i) { return xyz[i] * XYZToRGB[row][i]; };
-  const auto single = [&](int row) {
-    constexpr int kFirst = kFullScale == 255 ? 0 : 1;
-    return truncateToInt(0.5f + term(row, kFirst) + term(row, 1 - kFirst) + term(row, 2));
-  };
+  // Red is written with its negative terms subtracted, and green with its negative term added.
+  constexpr auto kColumns = kFullScale == 255 ? std::array{0, 1, 2} : std::array{1, 0, 2};
+  const F32x8 half = splat<F32x8>(0.5f);
+  const I32x8 red = truncateToInt(rowOf<kSubtracted, kColumns>(XYZToRGB, 0, xyz, half));
+  const I32x8 green = truncateToInt(rowOf<kAdded, kColumns>(XYZToRGB, 1, xyz, half));
   const auto finishBlue = [](F32x4 partial, F32x4 z) {
     return truncateToInt((toDouble(partial) + 0.5) + toDouble(z) * 1.057311);
   };
-  const F32x8 partial = term(2, 0) + term(2, 1);
+  const F32x8 partial = plusProduct<kSubtracted>(xyz[0] * XYZToRGB[2][0], xyz[1], XYZToRGB[2][1]);
   const I32x8 blue = joinHalves(finishBlue(lowHalf(partial), lowHalf(xyz[2])),
                                 finishBlue(highHalf(partial), highHalf(xyz[2])));
-  return unlessBlack(luv, Integers{single(0), single(1), blue});
+  return unlessBlack(luv, Integers{red, green, blue});
 }
 
 using innerLUVToRGB_8u_C3 =
     Recipe<toRgbHalfLast<kWhitePoint>, kBlocksOf4, toRgbHalfLast<kFinerWhitePoint>>;
 using innerLUVToRGB_8u_AC4 = Recipe<toRgbByEstimates<255>, kBlocksOf4, toRgbHalfFirst<255>>;
 using innerLUVToRGB_16 = Recipe<toRgbByEstimates<65535>, kBlocksOf4, toRgbHalfFirst<65535>>;
-using innerLUVToRGB_32f = Throughout<toRgb32>;
+using innerLUVToRGB_32f_C3 = Throughout<toRgb32FromThree>;
+using innerLUVToRGB_32f_AC4 = Throughout<toRgb32FromFour>;
 
 }  // namespace
 
@@ -166,21 +180,21 @@ kaxStatus z5_kaxiLUVToRGB_16s_AC4R(const int16_t* pSrc, int srcStep, int16_t* pD
 KAX_EXPORT(kaxiLUVToRGB_32f_C3R)
 kaxStatus z5_kaxiLUVToRGB_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep,
                                   kaxRoiSize roiSize) {
-  return convert<innerLUVToRGB_32f>(interleaved<kC3>(pSrc, srcStep),
-                                    interleaved<kRgb>(pDst, dstStep), roiSize);
+  return convert<innerLUVToRGB_32f_C3>(interleaved<kC3>(pSrc, srcStep),
+                                       interleaved<kRgb>(pDst, dstStep), roiSize);
 }
 
 KAX_EXPORT(kaxiLUVToRGB_32f_AC4R)
 kaxStatus z5_kaxiLUVToRGB_32f_AC4R(const float* pSrc, int srcStep, float* pDst, int dstStep,
                                    kaxRoiSize roiSize) {
-  return convertFloored<innerLUVToRGB_32f, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
+  return convertFloored<innerLUVToRGB_32f_AC4, kAC4>(pSrc, srcStep, pDst, dstStep, roiSize);
 }
 
 KAX_EXPORT(kaxiLUVToBGR_32f_C3R)
 kaxStatus z5_kaxiLUVToBGR_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep,
                                   kaxRoiSize roiSize) {
-  return convert<innerLUVToRGB_32f>(interleaved<kC3>(pSrc, srcStep),
-                                    interleaved<kBgr>(pDst, dstStep), roiSize);
+  return convert<innerLUVToRGB_32f_C3>(interleaved<kC3>(pSrc, srcStep),
+                                       interleaved<kBgr>(pDst, dstStep), roiSize);
 }
 
 }  // namespace kax::color_models

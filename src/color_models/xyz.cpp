@@ -46,16 +46,16 @@ using innerXYZToRGB_8u = Recipe<narrowTransform<kToRgbQ13>, kSplit, wideTransfor
 
 // ---- 16u, 16s and 32f
 
-Integers toXyz16(const Floats& rgb) { return truncated(transform(RGBToXYZ, rgb)); }
-Integers toRgb16(const Floats& xyz) { return truncated(transform(XYZToRGB, xyz)); }
+Integers toXyz16(const Floats& rgb) { return truncated(transform<kAdded>(RGBToXYZ, rgb)); }
+Integers toRgb16(const Floats& xyz) { return truncated(transform<kSubtracted>(XYZToRGB, xyz)); }
 
 // Only Z can leave 0..1 for a colour that is in range.
 Floats toXyz32(const Floats& rgb) {
-  const auto [x, y, z] = transform(RGBToXYZ, rgb);
+  const auto [x, y, z] = transform<kAdded>(RGBToXYZ, rgb);
   return {x, y, clamp(z, 0, 1)};
 }
 
-Floats toRgb32(const Floats& xyz) { return limitedToUnit(transform(XYZToRGB, xyz)); }
+Floats toRgb32(const Floats& xyz) { return limitedToUnit(transform<kSubtracted>(XYZToRGB, xyz)); }
 
 using innerRGBToXYZ_16 = Throughout<toXyz16>;
 using innerXYZToRGB_16 = Throughout<toRgb16>;

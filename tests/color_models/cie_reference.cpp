@@ -2,6 +2,8 @@
 
 #include <xmmintrin.h>
 
+#include <cfenv>
+
 #include <cfloat>
 #include <cmath>
 
@@ -41,6 +43,22 @@ float refined(float v) {
   return (r + r) - r * (r * v);
 }
 
+// The signs of the formulas: under a directed rounding mode a - x * w is not a + x * -w.
+template <class T>
+Triple<T> rgbOfByAdding(Triple<T> xyz) {
+  const auto [x, y, z] = xyz;
+  return {(x * 3.240479f + y * -1.537150f) + z * -0.498535f,
+          (x * -0.969256f + y * 1.875991f) + z * 0.041556f,
+          (0.055648f * x + y * -0.204043f) + z * 1.057311f};
+}
+
+Triple<float> rgbOfGreenLumaFirst(Triple<float> xyz) {
+  const auto [x, y, z] = xyz;
+  return {(3.240479f * x - 1.53715f * y) - 0.498535f * z,
+          (1.875991f * y - 0.969256f * x) + 0.041556f * z,
+          (0.055648f * x - 0.204043f * y) + 1.057311f * z};
+}
+
 // ---- Cube roots
 
 const std::vector<float> kEightTerms{0.33333334f,  0.11111111f,  0.061728396f, 0.041152265f,
@@ -50,10 +68,21 @@ const std::vector<float> kFourTerms(kEightTerms.begin(), kEightTerms.begin() + 4
 const std::vector<float> kEightShortTerms{0.33333334f,  0.11111111f,  0.061728396f, 0.041152265f,
                                           0.030178327f, 0.023472032f, 0.0190012f,   0.0158343f};
 
+// Made once, in the default rounding mode, as the library makes its table.
 std::pair<float, float> seedOf(int index) {
-  if (index == 128) return {1, 1};
-  const double y = std::round(std::cbrt((index + 1) / 128.0 + 0.0001) * 1e6) / 1e6;
-  return {y, 1 / std::pow(y, 3)};
+  static const auto seeds = [] {
+    const int callersMode = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    std::array<std::pair<float, float>, 129> table;
+    for (int i = 0; i < 128; ++i) {
+      const double y = std::round(std::cbrt((i + 1) / 128.0 + 0.0001) * 1e6) / 1e6;
+      table[i] = {y, 1 / std::pow(y, 3)};
+    }
+    table[128] = {1, 1};
+    std::fesetround(callersMode);
+    return table;
+  }();
+  return seeds[index];
 }
 
 float seriesRoot(float t, float index, const std::vector<float>& terms) {
@@ -92,7 +121,8 @@ double doubleRoot(double x) {
 
 template <class T>
 Triple<T> labOf(Triple<T> xyz, auto root) {
-  const auto f = [&](T t) { return t > 0.008856f ? root(t) : 7.787f * t + T{16} / 116; };
+  const T kBase = sizeof(T) == 4 ? 0.13793103f : 0.13793103448275862;
+  const auto f = [&](T t) { return t > 0.008856f ? root(t) : 7.787f * t + kBase; };
   const auto [x, y, z] = xyz;
   return {y > 0.008856f ? 116 * root(y) - 16 : 903.3f * y, (f(x) - f(y)) * 500,
           (f(y) - f(z)) * 200};
@@ -150,7 +180,7 @@ Pixel rgbByEstimates(float l, float u, float v, float fullScale, float reciproca
   const float y = (l <= 7.9996247f ? l * 0.001107052f : t * (t * t)) * fullScale;
   const float q = y * reciprocal(std::abs(vPrime) <= 1.1920929e-5f ? vPrime + 9e-5f : vPrime);
   const float x = uPrime * (q * 2.25f);
-  return each(rgbOf<float>({x, y, (q * 3 - y * 5) - x * 0.33333334f}), truncf);
+  return each(rgbOfByAdding<float>({x, y, (q * 3 - y * 5) - x * 0.33333334f}), truncf);
 }
 
 Triple<float> readBack(Pixel p, float fullScale) {
@@ -171,7 +201,7 @@ Triple<float> xyzOfLuv(Triple<float> luv, float fullScale, float whiteU, float w
 
 Pixel luv8ToRgbC3(Pixel p, float whiteU, float whiteV) {
   if (p[0] == 0) return {};
-  return each(rgbOf(xyzOfLuv(readBack(p, 255), 255, whiteU, whiteV, 0)),
+  return each(rgbOfGreenLumaFirst(xyzOfLuv(readBack(p, 255), 255, whiteU, whiteV, 0)),
               [](float c) { return trunc(c + 0.5f); });
 }
 
@@ -314,7 +344,13 @@ Pixel luv16ToRgbLeftover(Pixel p) {
           trunc(((0.5f + y * 1.875991f) + x * -0.969256f) + z * 0.041556f), blueInDouble(x, y, z)};
 }
 
-Pixel luv32ToRgb(Pixel p) {
+Pixel luv32ToRgbC3(Pixel p) {
+  if (!(p[0] >= 9e-5f)) return {};
+  return each(rgbOfGreenLumaFirst(xyzOfLuv(as<float>(p), 1, 0.197839f, 0.468342f, 1.1920929e-7f)),
+              toUnit);
+}
+
+Pixel luv32ToRgbAC4(Pixel p) {
   if (!(p[0] >= 9e-5f)) return {};
   return each(rgbOf(xyzOfLuv(as<float>(p), 1, 0.197839f, 0.468342f, 1.1920929e-7f)), toUnit);
 }

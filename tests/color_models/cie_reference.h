@@ -36,6 +36,7 @@ Pixel luv8ToRgbAC4Block(Pixel p);
 Pixel luv8ToRgbAC4Leftover(Pixel p);
 Pixel luv16ToRgbBlock(Pixel p);
 Pixel luv16ToRgbLeftover(Pixel p);
-Pixel luv32ToRgb(Pixel p);
+Pixel luv32ToRgbC3(Pixel p);
+Pixel luv32ToRgbAC4(Pixel p);
 
 }  // namespace kax::test::colors

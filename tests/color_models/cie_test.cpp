@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "color_models/cie_reference.h"
+#include "color_models/pixelwise.h"
 
 namespace kax::test::colors {
 namespace {
@@ -120,7 +121,8 @@ TEST(LuvToRgb, MatchesTheReference) {
       {{kaxiLUVToRGB_8u_AC4R}, {luv8ToRgbAC4Block, 4, luv8ToRgbAC4Leftover}},
       {{kaxiLUVToRGB_16u_C3R, kaxiLUVToRGB_16u_AC4R, kaxiLUVToRGB_16s_C3R, kaxiLUVToRGB_16s_AC4R},
        {luv16ToRgbBlock, 4, luv16ToRgbLeftover}},
-      {{kaxiLUVToRGB_32f_C3R, kaxiLUVToRGB_32f_AC4R, kaxiLUVToBGR_32f_C3R}, {luv32ToRgb}},
+      {{kaxiLUVToRGB_32f_C3R, kaxiLUVToBGR_32f_C3R}, {luv32ToRgbC3}},
+      {{kaxiLUVToRGB_32f_AC4R}, {luv32ToRgbAC4}},
   });
 }
 
@@ -163,7 +165,7 @@ TEST(LuvToRgb, KnownPixels) {
 // and green in place of blue in 16u.
 TEST(LuvToRgb, VanishingChromaticityIsMoved) {
   const Pixel luv32{1, 0, -0.468342f * 13};
-  expectExamples({kaxiLUVToRGB_32f_C3R}, {{luv32, luv32ToRgb(luv32)}});
+  expectExamples({kaxiLUVToRGB_32f_C3R}, {{luv32, luv32ToRgbC3(luv32)}});
   expectExamples({kaxiLUVToRGB_16u_C3R}, {{{172, 24807, 34619}, {4590, 0, 65535}}}, 50);
 }
 
@@ -177,6 +179,40 @@ TEST(RgbToLuv, OnlyAVanishingDenominatorCountsAsBlack) {
   const Ends withoutZ = convert(operation, {-0.119193f, 0.019334f, 0});
   EXPECT_EQ(withoutZ.inBlock, withoutZ.leftover);
   EXPECT_GT(std::abs(withoutZ.inBlock[1] / withoutZ.inBlock[0] - 13 * -0.197839), 1);
+}
+
+// ---- Rounding
+
+// The float forms keep the order and the signs of their formulas, which matter when the caller
+// rounds otherwise than to nearest: a - x * w is then not a + x * -w, and a sum of the same
+// products in another order is another sum.
+TEST(Cie, FollowsTheCallersRoundingMode) {
+  for (const int mode : {FE_DOWNWARD, FE_UPWARD}) {
+    const pixelwise::RoundingMode rounding(mode);
+    expectCases({
+        {{kaxiRGBToXYZ_16s_C3R}, {rgbToXyz16}},
+        {{kaxiRGBToXYZ_32f_C3R}, {rgbToXyz32}},
+        {{kaxiXYZToRGB_16u_C3R}, {xyzToRgb16}},
+        {{kaxiXYZToRGB_32f_AC4R}, {xyzToRgb32}},
+        {{kaxiRGBToLab_8u_C3R}, {rgbToLab8}},
+        {{kaxiBGRToLab_8u16u_C3R}, {rgbToLab16}},
+        {{kaxiBGRToLab_32f_C3R}, {rgbToLab32}},
+        {{kaxiRGBToLab_32f_P3R}, {rgbToLab32Planar}},
+        {{kaxiLabToRGB_8u_C3R}, {lab8ToRgb}},
+        {{kaxiLabToBGR_16u8u_C3R}, {lab16ToRgb}},
+        {{kaxiLabToRGB_32f_C3R, kaxiLabToRGB_32f_P3R_L}, {lab32ToRgb}},
+        {{kaxiLabToRGB_64f_P3R}, {lab64ToRgb}},
+        {{kaxiRGBToLUV_8u_C3R}, {rgbToLuv8}},
+        {{kaxiRGBToLUV_16u_C3R}, {rgbToLuv16Block, 4, rgbToLuv16Rounded}},
+        {{kaxiRGBToLUV_32f_C3R}, {rgbToLuv32C3}},
+        {{kaxiRGBToLUV_32f_AC4R}, {rgbToLuv32AC4}},
+        {{kaxiLUVToRGB_8u_C3R}, {luv8ToRgbC3Block, 4, luv8ToRgbC3Leftover}},
+        {{kaxiLUVToRGB_8u_AC4R}, {luv8ToRgbAC4Block, 4, luv8ToRgbAC4Leftover}},
+        {{kaxiLUVToRGB_16s_AC4R}, {luv16ToRgbBlock, 4, luv16ToRgbLeftover}},
+        {{kaxiLUVToBGR_32f_C3R}, {luv32ToRgbC3}},
+        {{kaxiLUVToRGB_32f_AC4R}, {luv32ToRgbAC4}},
+    });
+  }
 }
 
 // ---- Beyond the table of cube roots
