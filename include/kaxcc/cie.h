@@ -14,7 +14,9 @@
  * Layouts. Channels and planes come in the order of the name.
  *
  * Rounding. Some integer functions round the last few pixels of a row (fewer than 8) in another way
- * than the rest, so one colour can give slightly different values at different columns.
+ * than the rest, so one colour can give slightly different values at different columns. The float
+ * arithmetic is single precision (double in the 64f functions), in the caller's rounding mode, and
+ * the tables of cube roots are the same in every mode.
  *
  * Statuses. kaxStatusNullPointer for a null pointer, array or plane; then kaxStatusBadSize for a
  * ROI below 1 x 1. Steps are not checked. Functions marked "whole steps" floor each step to a
