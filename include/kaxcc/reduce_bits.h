@@ -33,6 +33,9 @@ extern "C" {
  *                      7 *    / 16      3 5 7 5 3  / 48      2 4 8 4 2  / 42
  *                                       5 7 *                4 8 *
  *
+ *                      A float sample that its errors leave below FLT_EPSILON (1.2e-7) saturates
+ *                      low in FloydSteinberg; in the other two, only one below 0 does.
+ *
  * Noise. `noise`, 0..100, moves each pixel's threshold by a pseudo-random amount of up to that
  * percentage of s, either way. The amounts are the same in every call, and for all channels of a
  * pixel. A threshold that falls below 0 raises even a sample that lies exactly on a level, so black
@@ -206,7 +209,8 @@ kaxStatus kaxiToneMapLinear_32f8u_C1R(const float* pSrc, int srcStep, uint8_t* p
                                       kaxRoiSize roiSize);
 
 /* The reference is twice the mean of the ROI. A ROI more than 16 pixels wide is summed in single
- * precision, so the mean of a large one is approximate, and can depend on the rows' alignment. */
+ * precision, so the mean of a large one is approximate. One exactly 16 wide is summed in doubles,
+ * in an order that depends on whether its rows are 32-byte aligned. */
 kaxStatus kaxiToneMapMean_32f8u_C1R(const float* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                     kaxRoiSize roiSize);
 
