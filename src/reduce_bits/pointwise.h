@@ -23,9 +23,11 @@ template <class Src, class Dst>
   const auto half = splat<F32x8>(quantiser.halfStep());
   const int64_t count = int64_t{settings.size.width} * settings.samplesPerPixel();
   for (int y = 0; y < settings.size.height; ++y) {
-    mapSamples(src.row(y), dst.row(y), count, settings.keepsAlpha(), [&](F32x8 v, int64_t) {
-      return quantiser.level(bounded<Src>(v) * kToUnit, half) * kTop<Dst>;
-    });
+    mapSamples(
+        src.row(y), dst.row(y), count, settings.keepsAlpha(),
+        [](F32x8 v) { return bounded<Src>(v) * kToUnit; },
+        [&](F32x8 x, int64_t) { return quantiser.level(x, half); },
+        [](F32x8 level) { return level * kTop<Dst>; });
   }
 }
 
@@ -61,10 +63,10 @@ template <class Src, class Dst>
   for (int y = 0; y < settings.size.height; ++y) {
     thresholds.setRow(y);
     for (int64_t first = 0; first < count; first += period) {
-      mapSamples(src.row(y) + first, dst.row(y) + first, std::min(period, count - first), keepAlpha,
-                 [&](F32x8 v, int64_t x) {
-                   return rescale(quantiser.level(bounded<Src>(v), thresholds.at(x)));
-                 });
+      mapSamples(
+          src.row(y) + first, dst.row(y) + first, std::min(period, count - first), keepAlpha,
+          [](F32x8 v) { return bounded<Src>(v); },
+          [&](F32x8 v, int64_t x) { return quantiser.level(v, thresholds.at(x)); }, rescale);
     }
   }
 }

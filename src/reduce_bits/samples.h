@@ -45,37 +45,54 @@ Samples<T> toSamples(const Values& values) {
   }
 }
 
-// Every K-th of `length` samples, starting with the first. Fills whole blocks of `values`.
+// Every K-th of `length` samples, starting with the first, each as prepare(value). Fills whole
+// blocks of `values`.
 template <class T, int K = 1>
-[[gnu::flatten]] void readValues(const void* samples, int64_t length, float* values) {
+[[gnu::always_inline]] inline void readValues(const void* samples, int64_t length, float* values,
+                                              auto prepare) {
   forEachBlock<kBlockSize * K>(0, length, [&](auto block) {
     const auto pieces = loadVectors<Piece<T>>(static_cast<const T*>(samples), block);
     const auto channel = arrayOf<sizeof(T)>([&](int i) {
       return deinterleave(arrayOf<K>([&](int k) { return pieces[i * K + k]; }))[0];
     });
-    storeVectors(values, Block<kBlockSize>{0}, toValues<T>(channel));
+    const Values read = toValues<T>(channel);
+    storeVectors(values, Block<kBlockSize>{0},
+                 arrayOf<kBlockSize / 8>([&](int i) { return prepare(read[i]); }));
     values += kBlockSize;
   });
 }
 
-// A whole block of `values`, even where `block` is partial.
-template <class T>
-Samples<T> samplesAt(const float* values, auto block) {
-  return toSamples<T>(loadVectors<F32x8>(values, Block<kBlockSize>{block.x}));
+constexpr auto kAsItIs = [](F32x8 v) { return v; };
+
+template <class T, int K = 1>
+[[gnu::flatten]] void readValues(const void* samples, int64_t length, float* values) {
+  readValues<T, K>(samples, length, values, kAsItIs);
 }
 
-// Stores formula(values, x) for `count` samples, x being the place of the first of eight values.
-// With `keepAlpha`, every fourth sample of the destination is written back as it is.
+// A whole block of `values`, each as finish(value), even where `block` is partial.
+template <class T>
+Samples<T> samplesAt(const float* values, auto block, auto finish) {
+  const Values v = loadVectors<F32x8>(values, Block<kBlockSize>{block.x});
+  return toSamples<T>(arrayOf<kBlockSize / 8>([&](int i) { return finish(v[i]); }));
+}
+template <class T>
+Samples<T> samplesAt(const float* values, auto block) {
+  return samplesAt<T>(values, block, kAsItIs);
+}
+
+// Stores finish(formula(prepare(value), x)) for `count` samples, x being the place of the first of
+// eight values. With `keepAlpha`, every fourth sample of the destination is written back as it is.
 //
-// Three short loops over a run are faster than one long one, whose chain of dependent
-// instructions would fill the processor's scheduler.
+// Three short loops over a run, one for each of those steps, are faster than one long one, whose
+// chain of dependent instructions would fill the processor's scheduler.
 template <class Src, class Dst>
-void mapSamples(const Src* src, Dst* dst, int64_t count, bool keepAlpha, auto formula) {
+void mapSamples(const Src* src, Dst* dst, int64_t count, bool keepAlpha, auto prepare, auto formula,
+                auto finish) {
   constexpr int64_t kRun = 256;
   alignas(32) float values[kRun];
   for (int64_t first = 0; first < count; first += kRun) {
     const int64_t length = std::min(kRun, count - first);
-    readValues<Src>(src + first, length, values);
+    readValues<Src>(src + first, length, values, prepare);
     for (int64_t i = 0; i < length; i += kBlockSize) {
       unroll<kBlockSize / 8>([&](int v) {
         const int64_t x = i + 8 * v;
@@ -84,12 +101,17 @@ void mapSamples(const Src* src, Dst* dst, int64_t count, bool keepAlpha, auto fo
     }
     forEachBlock<kBlockSize>(0, length, [&](auto block) {
       if (keepAlpha) {
-        storeVectorsKeepingAlpha(dst + first, block, samplesAt<Dst>(values, block));
+        storeVectorsKeepingAlpha(dst + first, block, samplesAt<Dst>(values, block, finish));
       } else {
-        storeVectors(dst + first, block, samplesAt<Dst>(values, block));
+        storeVectors(dst + first, block, samplesAt<Dst>(values, block, finish));
       }
     });
   }
+}
+
+template <class Src, class Dst>
+void mapSamples(const Src* src, Dst* dst, int64_t count, bool keepAlpha, auto formula) {
+  mapSamples(src, dst, count, keepAlpha, kAsItIs, formula, kAsItIs);
 }
 
 }  // namespace kax::reduce_bits
