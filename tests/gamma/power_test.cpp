@@ -163,6 +163,73 @@ TEST(Power, ExponentsAreHandedToTheirKernels) {
   }
 }
 
+// Both signs of every exponent.
+Floats signedFloats() {
+  Floats all = positiveFloats();
+  for (const float x : positiveFloats()) all.push_back(-x);
+  return all;
+}
+
+void expectSequence(const Function& function, float (*reference)(float), const Floats& x,
+                    const char* name) {
+  const auto results = outcome(function, x);
+  for (size_t i = 0; i < x.size(); ++i) {
+    ASSERT_EQ(results[i], bitsOf(reference(x[i]))) << name << " of " << x[i];
+  }
+}
+
+// The kernels that use no estimate give the bits of their sequence of operations.
+TEST(Power, KernelsWithoutEstimatesFollowTheirSequences) {
+  const Floats x = signedFloats();
+  expectSequence(own_kaxs_sCbrt_Z5EPnnn, test::gamma::cubeRootEP, x, "Cbrt EP");
+  expectSequence(own_kaxs_sInvCbrt_Z5EPnnn, test::gamma::inverseCubeRootEP, x, "InvCbrt EP");
+  expectSequence(own_kaxs_sPow2o3_Z5EPnnn, test::gamma::power2o3EP, x, "Pow2o3 EP");
+  for (const float y : {0.45f, 2.2222223f, -0.7f, 10.0f, -5.0f, 1.01f, 1000.5f, -kInf}) {
+    const auto reference = [y](float base) { return test::gamma::powerEP(base, y); };
+    const auto results = outcome(power(kEP, y), x);
+    for (size_t i = 0; i < x.size(); ++i) {
+      ASSERT_EQ(results[i], bitsOf(reference(x[i]))) << x[i] << " ^ " << y;
+    }
+  }
+  // Outside the range of the vector formulas.
+  Floats rare;
+  std::ranges::copy_if(x, std::back_inserter(rare),
+                       [](float v) { return !(v >= 0x1p-83f && v <= 0x1p84f); });
+  for (const Kernel* kernel :
+       {own_kaxs_sPow3o2_Z5LAynn, own_kaxs_sPow3o2_Z5HAynn, own_kaxs_sPow3o2_Z5EPnnn}) {
+    expectSequence(kernel, test::gamma::power3o2Scalar, rare, "Pow3o2");
+  }
+}
+
+// With this processor's estimates, the others too give the bits of their sequences.
+TEST(Power, KernelsWithEstimatesFollowTheirSequences) {
+  const Floats x = signedFloats();
+  const std::array<std::array<Kernel*, 3>, 4> kernels{{
+      {own_kaxs_sInv_Z5LAynn, own_kaxs_sInv_Z5HAynn, own_kaxs_sInv_Z5EPnnn},
+      {own_kaxs_sSqrt_Z5LAynn, own_kaxs_sSqrt_Z5HAynn, own_kaxs_sSqrt_Z5EPnnn},
+      {own_kaxs_sInvSqrt_Z5LAynn, own_kaxs_sInvSqrt_Z5HAynn, own_kaxs_sInvSqrt_Z5EPnnn},
+      {own_kaxs_sPow3o2_Z5LAynn, own_kaxs_sPow3o2_Z5HAynn, own_kaxs_sPow3o2_Z5EPnnn},
+  }};
+  const std::array<float (*)(int, float), 4> references{
+      test::gamma::reciprocal, test::gamma::squareRoot, test::gamma::inverseSquareRoot,
+      test::gamma::power3o2};
+  for (size_t k = 0; k < kernels.size(); ++k) {
+    for (int flavour = 0; flavour < 3; ++flavour) {
+      const auto results = outcome(kernels[k][flavour], x);
+      for (size_t i = 0; i < x.size(); ++i) {
+        ASSERT_EQ(results[i], bitsOf(references[k](flavour, x[i])))
+            << k << ", flavour " << flavour << " of " << x[i];
+      }
+    }
+  }
+  for (const float y : {0.45f, 2.2222223f, -0.7f, 3.0f, -5.0f, 1.01f, 1000.5f, -kInf}) {
+    const auto results = outcome(power(kHA, y), x);
+    for (size_t i = 0; i < x.size(); ++i) {
+      ASSERT_EQ(results[i], bitsOf(test::gamma::powerHA(x[i], y))) << x[i] << " ^ " << y;
+    }
+  }
+}
+
 struct Known {
   float x, y, result;
   kaxStatus status = kaxStatusOk;
