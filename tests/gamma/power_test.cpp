@@ -230,6 +230,38 @@ TEST(Power, KernelsWithEstimatesFollowTheirSequences) {
   }
 }
 
+// The handlers of subnormal arguments work in double precision and round once, so their results
+// are those of a long double rounded to float.
+TEST(Power, HandlersOfSubnormalsAreCorrectlyRounded) {
+  Floats x;
+  for (uint32_t bits = 1; bits < 0x00800000; bits += 13) x.push_back(floatOf(bits));
+  using Long = long double;
+  const std::array<std::pair<Kernel*, Long (*)(Long)>, 7> kernels{{
+      {own_kaxs_sSqrt_Z5LAynn, [](Long v) { return std::sqrt(v); }},
+      {own_kaxs_sSqrt_Z5HAynn, [](Long v) { return std::sqrt(v); }},
+      {own_kaxs_sSqrt_Z5EPnnn, [](Long v) { return std::sqrt(v); }},
+      {own_kaxs_sInvSqrt_Z5LAynn, [](Long v) { return 1 / std::sqrt(v); }},
+      {own_kaxs_sInvSqrt_Z5HAynn, [](Long v) { return 1 / std::sqrt(v); }},
+      {own_kaxs_sInvSqrt_Z5EPnnn, [](Long v) { return 1 / std::sqrt(v); }},
+      {own_kaxs_sInvCbrt_Z5EPnnn, [](Long v) { return 1 / std::cbrt(v); }},
+  }};
+  for (const auto& [kernel, exact] : kernels) {
+    const auto results = outcome(kernel, x);
+    for (size_t i = 0; i < x.size(); ++i) {
+      ASSERT_EQ(results[i], bitsOf(static_cast<float>(exact(x[i])))) << x[i];
+    }
+  }
+  const Floats negative = [&] {
+    Floats all;
+    for (const float v : x) all.push_back(-v);
+    return all;
+  }();
+  const auto results = outcome(own_kaxs_sInvCbrt_Z5EPnnn, negative);
+  for (size_t i = 0; i < x.size(); ++i) {
+    ASSERT_EQ(results[i], bitsOf(static_cast<float>(-1 / std::cbrt(Long{x[i]})))) << -x[i];
+  }
+}
+
 struct Known {
   float x, y, result;
   kaxStatus status = kaxStatusOk;
@@ -406,10 +438,16 @@ TEST(PowerFrame, HookHearsOfEachWarningAndTheLastIsReturned) {
   };
   EXPECT_EQ(own_kaxs_sInvSqrt_Z5LAynn(x.data(), results.data(), 45), kPole);
   EXPECT_EQ(own_kaxs_sInvSqrt_Z5HAynn(x.data(), results.data(), 40), kDomain);
+  EXPECT_EQ(own_kaxs_sInvSqrt_Z5EPnnn(x.data(), results.data(), 10), kDomain);
   listener = nullptr;
-  EXPECT_EQ(heard,
-            (decltype(heard){{kPole, 3}, {kDomain, 9}, {kPole, 40}, {kPole, 3}, {kDomain, 9}}));
-  EXPECT_EQ(kernels.size(), 2U);
+  EXPECT_EQ(heard, (decltype(heard){{kPole, 3},
+                                    {kDomain, 9},
+                                    {kPole, 40},
+                                    {kPole, 3},
+                                    {kDomain, 9},
+                                    {kPole, 3},
+                                    {kDomain, 9}}));
+  EXPECT_EQ(kernels.size(), 3U) << "each kernel has an identity of its own";
   EXPECT_EQ(results[9], 99);
 }
 

@@ -15,13 +15,16 @@ kaxStatus vsinvsqrt_cout_rare(const float* pArg, float* pRes) {
   return x < 0 ? kaxStatusOutOfDomainWarning : kaxStatusOk;
 }
 
+// One Newton step from the estimate.
+Lanes newtonStep(F32x8 x) {
+  const F32x8 r = reciprocalSqrtEstimate(x);
+  return Lanes{((x * r) * r - 3) * (r * -0.5f), within(x, kMinNormal, kMaxFloat)};
+}
+
 }  // namespace
 
 kaxStatus own_kaxs_sInvSqrt_Z5LAynn(const float* pSrc, float* pDst, int len) {
-  return runKernel(pSrc, pDst, len, vsinvsqrt_cout_rare, [](F32x8 x) {
-    const F32x8 r = reciprocalSqrtEstimate(x);
-    return Lanes{((x * r) * r - 3) * (r * -0.5f), within(x, kMinNormal, kMaxFloat)};
-  });
+  return runKernel(pSrc, pDst, len, vsinvsqrt_cout_rare, [](F32x8 x) { return newtonStep(x); });
 }
 
 kaxStatus own_kaxs_sInvSqrt_Z5HAynn(const float* pSrc, float* pDst, int len) {
@@ -34,8 +37,9 @@ kaxStatus own_kaxs_sInvSqrt_Z5HAynn(const float* pSrc, float* pDst, int len) {
   });
 }
 
+// The same as LA, but a kernel of its own, which the error hook can tell apart.
 kaxStatus own_kaxs_sInvSqrt_Z5EPnnn(const float* pSrc, float* pDst, int len) {
-  return own_kaxs_sInvSqrt_Z5LAynn(pSrc, pDst, len);
+  return runKernel(pSrc, pDst, len, vsinvsqrt_cout_rare, [](F32x8 x) { return newtonStep(x); });
 }
 
 }  // namespace kax::gamma
