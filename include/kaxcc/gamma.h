@@ -77,7 +77,8 @@ kaxStatus kaxiGammaInv_16u_IP3R(uint16_t* const pSrcDst[3], int srcDstStep, kaxR
  * - Nothing is clamped. Samples below vMin follow the linear segment, and those above vMax the
  *   power segment.
  * - The arithmetic is in single precision and in the caller's rounding mode. The power alone does
- *   not depend on that mode; it is within a few units in the last place.
+ *   not depend on that mode: it always rounds to nearest, and is within 3 units in the last place
+ *   of the exact power for samples in the range, and within 7 for those above it.
  * - GammaFwd_32f_AC4IR and the AC4 and planar forms of GammaInv divide by r in double precision, so
  *   their results can differ slightly from those of the other layouts.
  * - With vMin = 0, a sample of -0 stays -0, but becomes +0 in the AC4 forms. */

@@ -63,6 +63,13 @@ const Floats& positiveFloats() {
   return floats;
 }
 
+// Both signs of every exponent.
+Floats signedFloats() {
+  Floats all = positiveFloats();
+  for (const float x : positiveFloats()) all.push_back(-x);
+  return all;
+}
+
 // Something of every kind, over more than two steps of the walk.
 Floats mixture() {
   Floats all{0, -0.0f, kInf, -kInf, kQuieted, kSignalling, 1e-40f, -1e-40f, -2, 0x1p127f, 1e-30f};
@@ -135,8 +142,8 @@ TEST(Power, AccurateOverAllExponents) {
 }
 
 TEST(Power, EntryFollowsTheSequenceOfLA) {
-  const Floats& x = positiveFloats();
-  for (const float y : {0.45f, 2.2222223f, -0.7f, 10.0f, -5.0f, 1.0f / 3, 1000.5f}) {
+  const Floats x = signedFloats();
+  for (const float y : {0.45f, 2.2222223f, -0.7f, 10.0f, -5.0f, 1.0f / 3, 1000.5f, -kInf}) {
     const auto results = outcome(power(z5_kaxsPowx_32f_A21, y), x);
     for (size_t i = 0; i < x.size(); ++i) {
       ASSERT_EQ(results[i], bitsOf(test::gamma::powerLA(x[i], y))) << x[i] << " ^ " << y;
@@ -161,13 +168,6 @@ TEST(Power, ExponentsAreHandedToTheirKernels) {
       }
     }
   }
-}
-
-// Both signs of every exponent.
-Floats signedFloats() {
-  Floats all = positiveFloats();
-  for (const float x : positiveFloats()) all.push_back(-x);
-  return all;
 }
 
 void expectSequence(const Function& function, float (*reference)(float), const Floats& x,
