@@ -195,7 +195,7 @@ TEST(Power, KernelsWithoutEstimatesFollowTheirSequences) {
   Floats rare;
   std::ranges::copy_if(x, std::back_inserter(rare),
                        [](float v) { return !(v >= 0x1p-83f && v <= 0x1p84f); });
-  for (const Kernel* kernel :
+  for (Kernel* kernel :
        {own_kaxs_sPow3o2_Z5LAynn, own_kaxs_sPow3o2_Z5HAynn, own_kaxs_sPow3o2_Z5EPnnn}) {
     expectSequence(kernel, test::gamma::power3o2Scalar, rare, "Pow3o2");
   }
