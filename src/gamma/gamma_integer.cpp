@@ -38,7 +38,23 @@ struct ByteCurve : TableCurve<uint8_t> {
   [[gnu::noinline, gnu::flatten]] void mapSamples(const uint8_t* src, uint8_t* dst,
                                                   int64_t count) const {
     const ByteTable& entries = vectorTable;
-    forEachBlock<16>(0, count, [&](auto block) { store(dst, block, entries[load(src, block)]); });
+    const uint8_t* const bytes = table;
+    // Beside each 16 bytes in vectors, 8 more are looked up one at a time, by other parts of the
+    // processor.
+    constexpr int kVectorBytes = 16, kScalarBytes = 8;
+    int64_t x = 0;
+    for (; x <= count - (kVectorBytes + kScalarBytes); x += kVectorBytes + kScalarBytes) {
+      const Block<kVectorBytes> block{x};
+      const U8x16 vector = entries[load(src, block)];
+      const auto word = loadValue<uint64_t>(src + x + kVectorBytes);
+      uint64_t looked = 0;
+      unroll<kScalarBytes>(
+          [&](int i) { looked |= uint64_t{bytes[(word >> 8 * i) & 0xFF]} << 8 * i; });
+      store(dst, block, vector);
+      storeValue(dst + x + kVectorBytes, looked);
+    }
+    forEachBlock<kVectorBytes>(x, count,
+                               [&](auto block) { store(dst, block, entries[load(src, block)]); });
   }
 };
 
