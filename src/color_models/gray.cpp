@@ -31,6 +31,8 @@ using Q15Weights = std::array<int64_t, 3>;
 // The limit keeps the sums of exactGray() within 32 bits. NaN becomes the lower one.
 int64_t toQ15(float weight) {
   constexpr float kLimit = 1 << 21;
+  // Truncated toward zero, negative weights too, as the rule says.
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings)
   return static_cast<int64_t>(0.5 + 32768.0 * std::min(std::max(-kLimit, weight), kLimit));
 }
 

@@ -15,6 +15,8 @@ struct Split {
 constexpr auto kLogTable = [] {
   std::array<TableRow, 65> table{};
   for (int j = 0; j <= 64; ++j) {
+    // A positive value, rounded half up in a constant expression, where lround is not allowed.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     const double c = static_cast<int>(16384.0 / (64 + j) + 0.5) / 256.0;
     const auto log = static_cast<double>(0 - table_math::log(c));
     const double high = static_cast<int>(log * 0x1p14) * 0x1p-14;
