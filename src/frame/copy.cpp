@@ -18,6 +18,16 @@ void forEachRun(Plane<const uint8_t> src, Plane<uint8_t> dst, int width, int hei
   for (int y = 0; y < height; ++y) copy(src.row(y), dst.row(y), width);
 }
 
+// With ordinary stores. Where source and destination lie alike within 64 bytes, the processor's
+// string move copies a long run faster than vector moves; elsewhere it is slower.
+void copyCached(const uint8_t* src, uint8_t* dst, int64_t length) {
+  constexpr int64_t kShortestStringRun = 4096;
+  if (length < kShortestStringRun || bytesToAlignment<64>(src) != bytesToAlignment<64>(dst)) {
+    return writeCached(dst, 0, length, bytesOf(src));
+  }
+  asm volatile(KAX_UPWARDS("rep movsb") : "+S"(src), "+D"(dst), "+c"(length) : : "memory");
+}
+
 void copyInPieces(const uint8_t* src, uint8_t* dst, int64_t length, int64_t pieceLength) {
   for (int64_t at = 0; at < length; at += pieceLength) {
     z5_kaxsCopy_8u(src + at, dst + at, static_cast<int>(std::min(pieceLength, length - at)));
@@ -62,10 +72,7 @@ kaxStatus z5_kaxiCopy_8u_C1R_L(const uint8_t* pSrc, int64_t srcStep, uint8_t* pD
 
 [[gnu::flatten]] void z5_owniCopy8u_Z5(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                        int width, int height) {
-  forEachRun({pSrc, srcStep}, {pDst, dstStep}, width, height,
-             [](const uint8_t* src, uint8_t* dst, int64_t length) {
-               writeCached(dst, 0, length, bytesOf(src));
-             });
+  forEachRun({pSrc, srcStep}, {pDst, dstStep}, width, height, copyCached);
 }
 
 void z5_owniCopy8u_cn(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep, int width,
