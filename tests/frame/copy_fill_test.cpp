@@ -44,6 +44,32 @@ TEST(Copy, VectorsAndRows) {
       same, 4);
 }
 
+// Calls the string move with the direction flag set, as a caller may leave it, and tells whether
+// the flag is still set afterwards. The call is made from assembly, since compiled code assumes
+// the flag clear, on a stack below the red zone and aligned as a call needs.
+bool keepsDirectionFlag(const uint8_t* src, uint8_t* dst, int length) {
+  uint64_t flags = 0;
+  asm volatile(
+      "movq %%rsp, %%rbx\n leaq -128(%%rsp), %%rsp\n andq $-16, %%rsp\n std\n"
+      "call *%[copy]\n pushfq\n popq %[flags]\n cld\n movq %%rbx, %%rsp"
+      : [flags] "=r"(flags), "+D"(src), "+S"(dst), "+d"(length)
+      : [copy] "r"(z5_ownsCopy_8u_repZ5)
+      : "rax", "rbx", "rcx", "r8", "r9", "r10", "r11", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4",
+        "xmm5", "xmm6", "xmm7", "xmm8", "xmm9", "xmm10", "xmm11", "xmm12", "xmm13", "xmm14",
+        "xmm15", "memory", "cc");
+  constexpr uint64_t kDirectionFlag = 1 << 10;
+  return (flags & kDirectionFlag) != 0;
+}
+
+TEST(Copy, StringMoveRunsUpwardsAndKeepsTheDirectionFlag) {
+  Image src(Type::k8u, 40000), dst(Type::k8u, 40000, 1, {40000, true, 3});
+  Random random(1);
+  src.fill(Content::kNoise, random);
+  EXPECT_TRUE(keepsDirectionFlag(src.row(0), dst.row(0), 40000));
+  EXPECT_EQ(std::memcmp(src.row(0), dst.row(0), 40000), 0);
+  EXPECT_TRUE(dst.paddingIntact());
+}
+
 TEST(Copy, PartsOfPixels) {
   expectWrites(
       "masked", [](auto* s, auto* d, int n) { z5_owniCopy_8u_C1M_J6(s, d, n, s); },
@@ -91,6 +117,17 @@ TEST(Fill, VectorsAndRows) {
       "-0",
       [](auto*, auto* d, int n) { z5_kaxsSet_32f(-0.0f, reinterpret_cast<float*>(d), n / 4); },
       [](auto*, int i, uint8_t) { return i % 4 == 3 ? 0x80 : 0; }, 4);
+  expectWrites(
+      "bytes", [](auto*, auto* d, int n) { z5_ownsSet_Z5<uint8_t>(0xA5, d, n); },
+      [](auto*, int, uint8_t) { return 0xA5; });
+  // Element by element where the destination is odd.
+  expectWrites(
+      "16u",
+      [](auto*, auto* d, int n) {
+        EXPECT_EQ(z5_ownsSet_Z5<uint16_t>(0x0201, reinterpret_cast<uint16_t*>(d), n / 2),
+                  reinterpret_cast<uint16_t*>(d));
+      },
+      [](auto*, int i, uint8_t) { return i % 2 + 1; }, 2);
   const FakeCacheSize tiny(1);
   expectWrites(
       "streamed words",

@@ -14,6 +14,9 @@ namespace {
 
 TEST(ClampTable, ClampsItsWholeRange) {
   for (int v = -370; v <= 629; ++v) ASSERT_EQ(CHOP_ARRAY[0][v], std::clamp(v, 0, 255));
+  EXPECT_EQ(CHOP_ARRAY[0], &chop[370]);
+  EXPECT_EQ(CHOP_ARRAY[1], nullptr);
+  EXPECT_EQ(CHOP_ARRAY[2], nullptr);
 }
 
 TEST(Arithmetic, AddsAndSubtractsInPlaceOrNot) {
