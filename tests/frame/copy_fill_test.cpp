@@ -35,6 +35,8 @@ TEST(Copy, VectorsAndRows) {
   for (const bool streaming : {false, true}) {
     expectWrites(
         "row", [=](auto* s, auto* d, int n) { z5_ownccCopy_8u_C1_J6(s, d, n, streaming); }, same);
+    // An empty row touches nothing.
+    z5_ownccCopy_8u_C1_J6(nullptr, nullptr, 0, streaming);
   }
   expectWrites(
       "words",
