@@ -70,7 +70,7 @@ void filterPairs(const auto& src, const auto& dst, int64_t y, int64_t begin, int
     const auto channels = src.load(y, block);
     const auto even = Filter::even(evenPixels(channels));
     const auto odd = Filter::odd(oddPixels(channels));
-    dst.store(y, block, Pairs<typename Filter::Luma>(channels).luma(),
+    dst.store(y, block, Pairs<typename Filter::Luma>(channels).lumaOfWeighed(),
               {Filter::total(shiftIn(left.cb, odd.cb) + even.cb + odd.cb),
                Filter::total(shiftIn(left.cr, odd.cr) + even.cr + odd.cr)});
     left = odd;

@@ -60,6 +60,34 @@ U16x8 sumOfProducts(Rgb p) {
          product<kCut, kRow.weights.b, kShift>(p.b);
 }
 
+// The same of the samples in byte kByte (0 or 1) of each 16-bit lane. Each is moved to where the
+// multiplication needs it in one step where that can be done: by masking or shifting when it is
+// needed shifted by 8, or else by a multiply-add that gives 64 times the sample, with the weight
+// scaled up to make up the rest.
+template <Cut kCut, int kWeight, int kShift, int kByte>
+U16x8 productOfByte(U8x16 pairs) {
+  constexpr int kUp = kCut == Cut::kNearest ? 15 - kShift : 16 - kShift;
+  constexpr int kUpByMultiply = 6;
+  constexpr int kScaledWeight = kUp < kUpByMultiply ? 0 : kWeight * (1 << (kUp - kUpByMultiply));
+  constexpr bool kScaledWeightFits = kCut == Cut::kNearest ? std::in_range<int16_t>(kScaledWeight)
+                                                           : std::in_range<uint16_t>(kScaledWeight);
+  const auto lanes = as<U16x8>(pairs);
+  if constexpr (kWeight > 0 && kCut != Cut::kNearest && kUp == 8) {
+    return mulHigh(kByte == 0 ? lanes << 8 : lanes & 0xFF00, splat<U16x8>(kWeight));
+  } else if constexpr (kWeight > 0 && kUp >= kUpByMultiply && kScaledWeightFits) {
+    constexpr auto kPick =
+        vectorOf<I8x16>([](int i) { return i % 2 == kByte ? 1 << kUpByMultiply : 0; });
+    const I16x8 scaled = mulAddPairs(pairs, kPick);
+    if constexpr (kCut == Cut::kNearest) {
+      return as<U16x8>(mulHighRounded(scaled, splat<I16x8>(kScaledWeight)));
+    } else {
+      return mulHigh(as<U16x8>(scaled), splat<U16x8>(kScaledWeight));
+    }
+  } else {
+    return product<kCut, kWeight, kShift>(kByte == 0 ? evenBytes(pairs) : oddBytes(pairs));
+  }
+}
+
 template <ScaledWeights kRow>
 Wide exactSum(Rgb p) {
   return weightedSum<kRow.weights>(p.r, p.g, p.b);

@@ -26,19 +26,31 @@ constexpr Formula cutTo(int fractionBits, Cut cut, ScaledWeights row, double off
   return {row, exactly(row, offset).offset, false, cut, fractionBits};
 }
 
-// Of the mean of kPixels pixels, given their sum.
+// The formula as it applies to the mean of kPixels pixels.
 template <Formula kFormula, int kPixels>
-I16x8 evaluate(Rgb sum) {
-  constexpr ScaledWeights kRow{kFormula.row.weights, kFormula.row.bits + bitsBelow(kPixels)};
-  constexpr int kShift = kFormula.exact ? kRow.bits : kFormula.fractionBits;
-  constexpr int kBias = kFormula.offset >> (kOffsetBits - kShift);
-  if constexpr (kFormula.exact) {
-    return narrow((exactSum<kRow>(sum) + kBias) >> kShift);
-  } else {
-    const U16x8 biased = sumOfProducts<kFormula.cut, kRow, kShift>(sum) + kBias;
+struct Scaled {
+  static constexpr ScaledWeights kRow{kFormula.row.weights, kFormula.row.bits + bitsBelow(kPixels)};
+  static constexpr int kShift = kFormula.exact ? kRow.bits : kFormula.fractionBits;
+  static constexpr int kBias = kFormula.offset >> (kOffsetBits - kShift);
+
+  // From the sum of the products, each cut by itself.
+  static I16x8 fromProducts(U16x8 sum) {
+    static_assert(std::in_range<uint16_t>(kBias));
+    const U16x8 biased = sum + static_cast<uint16_t>(kBias);
     // Luma can need all 16 bits, while chroma can fall below 0.
     constexpr bool kIsLuma = kRow.weights.g > 0;
     return kIsLuma ? as<I16x8>(biased >> kShift) : as<I16x8>(biased) >> kShift;
+  }
+};
+
+// Of the mean of kPixels pixels, given their sum.
+template <Formula kFormula, int kPixels>
+I16x8 evaluate(Rgb sum) {
+  using S = Scaled<kFormula, kPixels>;
+  if constexpr (kFormula.exact) {
+    return narrow((exactSum<S::kRow>(sum) + S::kBias) >> S::kShift);
+  } else {
+    return S::fromProducts(sumOfProducts<kFormula.cut, S::kRow, S::kShift>(sum));
   }
 }
 
@@ -53,6 +65,11 @@ struct MatrixForm {
 
   static I16x8 luma(Weighed<I16x8> p) { return p.luma; }
 
+  // The Y of sixteen pixels from their samples as loaded, two pixels to each 16-bit lane.
+  static U8x16 luma(const std::array<U8x16, 3>& samples) requires(!kMatrix.y.exact) {
+    return packEvenOdd(lumaOfByte<0>(samples), lumaOfByte<1>(samples));
+  }
+
   template <int kPixels>
   static Chroma<I16x8> chroma(Weighed<I16x8> sum) {
     return {clamped(evaluate<kMatrix.cb, kPixels>(sum.rgb)),
@@ -61,6 +78,17 @@ struct MatrixForm {
 
  private:
   static I16x8 clamped(I16x8 v) { return kMatrix.avoidsExtremes ? clamp(v, 1, 254) : v; }
+
+  template <int kByte>
+  static I16x8 lumaOfByte(const std::array<U8x16, 3>& samples) {
+    using S = Scaled<kMatrix.y, 1>;
+    constexpr Cut kCut = kMatrix.y.cut;
+    constexpr Weights kW = S::kRow.weights;
+    constexpr int kShift = S::kRow.bits - S::kShift;
+    return clamped(S::fromProducts(productOfByte<kCut, kW.r, kShift, kByte>(samples[0]) +
+                                   productOfByte<kCut, kW.g, kShift, kByte>(samples[1]) +
+                                   productOfByte<kCut, kW.b, kShift, kByte>(samples[2])));
+  }
 };
 
 // ---- The coefficient sets

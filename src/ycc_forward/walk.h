@@ -48,7 +48,17 @@ struct Pairs {
         odd(Form::weigh(oddPixels(channels))),
         samples{channels[0], channels[1], channels[2]} {}
 
-  U8x16 luma() const { return packEvenOdd(Form::luma(even), Form::luma(odd)); }
+  // Straight from the samples where the form can, which is faster unless the weighed pixels are
+  // needed too.
+  U8x16 luma() const {
+    if constexpr (requires { Form::luma(samples); }) {
+      return Form::luma(samples);
+    } else {
+      return lumaOfWeighed();
+    }
+  }
+
+  U8x16 lumaOfWeighed() const { return packEvenOdd(Form::luma(even), Form::luma(odd)); }
 
   auto sums() const {
     if constexpr (keepsSamples<Form>()) {
@@ -72,9 +82,9 @@ void convertBlock(const auto& src, const Dst& dst, int64_t y, auto block) {
     const U8x16 cb = packEvenOdd(even.cb, odd.cb);
     const U8x16 cr = packEvenOdd(even.cr, odd.cr);
     if constexpr (std::is_same_v<Dst, Planar<uint8_t, 4>>) {
-      dst.store(y, block, std::array{pairs.luma(), cb, cr, channels[3]});
+      dst.store(y, block, std::array{pairs.lumaOfWeighed(), cb, cr, channels[3]});
     } else {
-      dst.store(y, block, std::array{pairs.luma(), cb, cr});
+      dst.store(y, block, std::array{pairs.lumaOfWeighed(), cb, cr});
     }
   } else if constexpr (samplingOf<Dst>() == k422) {
     dst.store(y, block, pairs.luma(), Form::template chroma<2>(pairs.sums()));
@@ -94,7 +104,7 @@ void convertBlock(const auto& src, const Dst& dst, int64_t y, auto block) {
 template <class Form>
 void convertOddPixel(const auto& src, const auto& dst, int64_t y, auto block) {
   const Pairs<Form> pairs(src.load(y, block));
-  dst.store(y, block, pairs.luma(), Form::template chroma<1>(pairs.even));
+  dst.store(y, block, pairs.lumaOfWeighed(), Form::template chroma<1>(pairs.even));
 }
 
 // A whole operation, from its checks to its status.
