@@ -7,6 +7,9 @@
 //   luma(Weighed)        the pixel's Y;
 //   chroma<N>(Weighed)   the chroma of a group of N pixels, from the sum of their Weighed values.
 //
+// A form may also take the sums with their samples shifted up, which pair sums give for free
+// (kSumShift), and the luma of pixel pairs straight from their samples as loaded.
+//
 // Weighed values keep the pixel's samples as they came, unless the form sets kWidensSamples.
 #pragma once
 
@@ -39,25 +42,33 @@ struct ScaledWeights {
 enum class Cut { kFloor, kTowardZero, kNearest };
 
 // (x * kWeight) >> kShift, modulo 2^16. The sample, shifted up by 16 - kShift, must fit its lane.
-template <Cut kCut, int kWeight, int kShift>
+// It may come shifted up by kShiftedUp already.
+template <Cut kCut, int kWeight, int kShift, int kShiftedUp = 0>
 U16x8 product(I16x8 x) {
   if constexpr (kWeight < 0 && kCut == Cut::kFloor) {
-    return as<U16x8>(mulHigh(x << (16 - kShift), splat<I16x8>(kWeight)));
+    return as<U16x8>(mulHigh(x << (16 - kShift - kShiftedUp), splat<I16x8>(kWeight)));
   } else if constexpr (kWeight < 0) {
-    return -product<kCut, -kWeight, kShift>(x);
+    return -product<kCut, -kWeight, kShift, kShiftedUp>(x);
   } else if constexpr (kCut == Cut::kNearest) {
-    return as<U16x8>(mulHighRounded(x << (15 - kShift), splat<I16x8>(kWeight)));
+    return as<U16x8>(mulHighRounded(x << (15 - kShift - kShiftedUp), splat<I16x8>(kWeight)));
   } else {
-    return mulHigh(as<U16x8>(x) << (16 - kShift), splat<U16x8>(kWeight));
+    return mulHigh(as<U16x8>(x) << (16 - kShift - kShiftedUp), splat<U16x8>(kWeight));
   }
 }
 
+// How far product() shifts its sample up.
+template <Cut kCut, int kShift>
+constexpr int productShiftsUp() {
+  return (kCut == Cut::kNearest ? 15 : 16) - kShift;
+}
+
 // The weighted sum, each product cut by itself to kFractionBits binary places. Modulo 2^16.
-template <Cut kCut, ScaledWeights kRow, int kFractionBits>
+template <Cut kCut, ScaledWeights kRow, int kFractionBits, int kShiftedUp = 0>
 U16x8 sumOfProducts(Rgb p) {
   constexpr int kShift = kRow.bits - kFractionBits;
-  return product<kCut, kRow.weights.r, kShift>(p.r) + product<kCut, kRow.weights.g, kShift>(p.g) +
-         product<kCut, kRow.weights.b, kShift>(p.b);
+  return product<kCut, kRow.weights.r, kShift, kShiftedUp>(p.r) +
+         product<kCut, kRow.weights.g, kShift, kShiftedUp>(p.g) +
+         product<kCut, kRow.weights.b, kShift, kShiftedUp>(p.b);
 }
 
 // The same of the samples in byte kByte (0 or 1) of each 16-bit lane. Each is moved to where the
@@ -66,7 +77,7 @@ U16x8 sumOfProducts(Rgb p) {
 // scaled up to make up the rest.
 template <Cut kCut, int kWeight, int kShift, int kByte>
 U16x8 productOfByte(U8x16 pairs) {
-  constexpr int kUp = kCut == Cut::kNearest ? 15 - kShift : 16 - kShift;
+  constexpr int kUp = productShiftsUp<kCut, kShift>();
   constexpr int kUpByMultiply = 6;
   constexpr int kScaledWeight = kUp < kUpByMultiply ? 0 : kWeight * (1 << (kUp - kUpByMultiply));
   constexpr bool kScaledWeightFits = kCut == Cut::kNearest ? std::in_range<int16_t>(kScaledWeight)

@@ -43,14 +43,29 @@ struct Scaled {
   }
 };
 
-// Of the mean of kPixels pixels, given their sum.
-template <Formula kFormula, int kPixels>
+// Of the mean of kPixels pixels, given their sum, which may come shifted up by kShiftedUp.
+template <Formula kFormula, int kPixels, int kShiftedUp = 0>
 I16x8 evaluate(Rgb sum) {
   using S = Scaled<kFormula, kPixels>;
   if constexpr (kFormula.exact) {
+    static_assert(kShiftedUp == 0);
     return narrow((exactSum<S::kRow>(sum) + S::kBias) >> S::kShift);
   } else {
-    return S::fromProducts(sumOfProducts<kFormula.cut, S::kRow, S::kShift>(sum));
+    return S::fromProducts(sumOfProducts<kFormula.cut, S::kRow, S::kShift, kShiftedUp>(sum));
+  }
+}
+
+// How far a sum of kPixels samples can come shifted up: no further than the products need it, and
+// within 15 bits.
+template <Formula kFormula, int kPixels>
+constexpr int shiftForSums() {
+  if constexpr (kFormula.exact) {
+    return 0;
+  } else {
+    using S = Scaled<kFormula, kPixels>;
+    int shift = productShiftsUp<kFormula.cut, S::kRow.bits - S::kShift>();
+    while (shift > 0 && (kPixels * 255) << shift > INT16_MAX) --shift;
+    return shift;
   }
 }
 
@@ -70,11 +85,16 @@ struct MatrixForm {
     return packEvenOdd(lumaOfByte<0>(samples), lumaOfByte<1>(samples));
   }
 
-  template <int kPixels>
+  template <int kPixels, int kShiftedUp = 0>
   static Chroma<I16x8> chroma(Weighed<I16x8> sum) {
-    return {clamped(evaluate<kMatrix.cb, kPixels>(sum.rgb)),
-            clamped(evaluate<kMatrix.cr, kPixels>(sum.rgb))};
+    return {clamped(evaluate<kMatrix.cb, kPixels, kShiftedUp>(sum.rgb)),
+            clamped(evaluate<kMatrix.cr, kPixels, kShiftedUp>(sum.rgb))};
   }
+
+  // How far chroma<kPixels> can take the samples of its sums shifted up.
+  template <int kPixels>
+  static constexpr int kSumShift = std::min(shiftForSums<kMatrix.cb, kPixels>(),
+                                            shiftForSums<kMatrix.cr, kPixels>());
 
  private:
   static I16x8 clamped(I16x8 v) { return kMatrix.avoidsExtremes ? clamp(v, 1, 254) : v; }

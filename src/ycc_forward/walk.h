@@ -34,8 +34,31 @@ constexpr bool keepsSamples() {
   return true;
 }
 
-// The sum of each pair of samples, in one multiply-add.
-inline I16x8 pairSums(U8x16 samples) { return mulAddPairs(samples, splat<I8x16>(1)); }
+// The sum of each pair of samples, in one multiply-add, shifted up by kShift.
+template <int kShift = 0>
+I16x8 pairSums(U8x16 samples) {
+  return mulAddPairs(samples, splat<I8x16>(1 << kShift));
+}
+
+// How far the form's chroma of kPixels pixels takes the samples of their sum shifted up.
+template <class Form, int kPixels>
+constexpr int sumShift() {
+  if constexpr (requires { Form::template kSumShift<kPixels>; }) {
+    return keepsSamples<Form>() ? Form::template kSumShift<kPixels> : 0;
+  } else {
+    return 0;
+  }
+}
+
+// The chroma of groups of kPixels pixels, from sums().
+template <class Form, int kPixels>
+auto chromaOfSums(auto sums) {
+  if constexpr (sumShift<Form, kPixels>() != 0) {
+    return Form::template chroma<kPixels, sumShift<Form, kPixels>()>(sums);
+  } else {
+    return Form::template chroma<kPixels>(sums);
+  }
+}
 
 // Sixteen pixels of one row, as eight pairs.
 template <class Form>
@@ -60,9 +83,13 @@ struct Pairs {
 
   U8x16 lumaOfWeighed() const { return packEvenOdd(Form::luma(even), Form::luma(odd)); }
 
+  // Those of each pair, for the chroma of groups of kPixels.
+  template <int kPixels>
   auto sums() const {
     if constexpr (keepsSamples<Form>()) {
-      return decltype(even){{pairSums(samples[0]), pairSums(samples[1]), pairSums(samples[2])},
+      constexpr int kShift = sumShift<Form, kPixels>();
+      return decltype(even){{pairSums<kShift>(samples[0]), pairSums<kShift>(samples[1]),
+                             pairSums<kShift>(samples[2])},
                             even.luma + odd.luma};
     } else {
       return even + odd;
@@ -87,16 +114,16 @@ void convertBlock(const auto& src, const Dst& dst, int64_t y, auto block) {
       dst.store(y, block, std::array{pairs.lumaOfWeighed(), cb, cr});
     }
   } else if constexpr (samplingOf<Dst>() == k422) {
-    dst.store(y, block, pairs.luma(), Form::template chroma<2>(pairs.sums()));
+    dst.store(y, block, pairs.luma(), chromaOfSums<Form, 2>(pairs.template sums<2>()));
   } else if constexpr (samplingOf<Dst>() == k420) {
     dst.storeLuma(y, block, pairs.luma());
-    const auto above = pairs.sums();
+    const auto above = pairs.template sums<4>();
     const Pairs<Form> below(src.load(y + 1, block));
-    dst.store(y + 1, block, below.luma(), Form::template chroma<4>(above + below.sums()));
+    dst.store(y + 1, block, below.luma(), chromaOfSums<Form, 4>(above + below.template sums<4>()));
   } else {
-    const auto [r, g, b] = pairs.sums().rgb;
+    const auto [r, g, b] = pairs.template sums<4>().rgb;
     const Rgb sums{addPairs(r, r), addPairs(g, g), addPairs(b, b)};
-    dst.store(y, block, pairs.luma(), Form::template chroma<4>({sums, I16x8{}}));
+    dst.store(y, block, pairs.luma(), chromaOfSums<Form, 4>(decltype(pairs.even){sums, I16x8{}}));
   }
 }
 
