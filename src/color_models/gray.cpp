@@ -9,10 +9,39 @@ constexpr std::array kDefaultWeights{0.299f, 0.587f, 0.114f};
 
 // ---- 16u, 16s, 32f and 64f
 
+// Lanes kFirst .. kFirst + 3 of a channel that blending collected from pixels of three 16-bit
+// samples, moved from their blended lanes straight into 32-bit lanes.
+template <int kChannel, int kFirst>
+I32x4 quarterOf(U16x8 blended) {
+  constexpr auto kPick = vectorOf<U8x16>([](int i) {
+    const int word = (3 * (kFirst + i / 4) + kChannel) % 8;
+    return i % 4 < 2 ? 2 * word + i % 4 : 128;
+  });
+  return as<I32x4>(pickBytes(as<U8x16>(blended), kPick));
+}
+
+// The first three channels of a block, as floats. Those of 8 whole pixels of three 16-bit samples
+// skip the shuffle into pixel order, which would otherwise limit the speed.
+template <class T, Layout kLayout, class B>
+auto grayChannels(Interleaved<const T, kLayout> src, int64_t y, B block) {
+  if constexpr (sizeof(T) == 2 && kLayout.samples == 3 && !B::kPartial) {
+    const auto pieces = loadVectors<Vector<T, 8>>(src.row(y), expanded<3>(block));
+    const auto words = arrayOf<3>([&](int i) { return as<U16x8>(pieces[i]); });
+    return arrayOf<3>([&](auto c) -> F32x8 {
+      constexpr int kChannel = kLayout.reversed ? 2 - c : c;
+      const U16x8 blended =
+          flipIfSigned<T>(detail::blend<detail::holderOf<U16x8>, kChannel>(words));
+      return toFloat(joinHalves(quarterOf<kChannel, 0>(blended), quarterOf<kChannel, 4>(blended)));
+    });
+  } else {
+    return loadGroups(src, y, block)[0];
+  }
+}
+
 template <class Src, class T, class Weight>
 void z5_innerRGBToGray(Src src, Plane<T> dst, kaxRoiSize size, std::array<Weight, 3> w) {
   forEachBlockOfImage<kPixelsAtOnce<Src>>(size, [&](int64_t y, auto block) {
-    const auto c = loadGroups(src, y, block)[0];
+    const auto c = grayChannels(src, y, block);
     const auto sum = (w[0] * c[0] + w[1] * c[1]) + w[2] * c[2];
     if constexpr (std::is_floating_point_v<T>) {
       store(dst.row(y), block, sum);
