@@ -20,8 +20,8 @@ I32x4 quarterOf(U16x8 blended) {
   return as<I32x4>(pickBytes(as<U8x16>(blended), kPick));
 }
 
-// The first three channels of a block, as floats. Those of 8 whole pixels of three 16-bit samples
-// skip the shuffle into pixel order, which would otherwise limit the speed.
+// The first three channels of a block, as floats. Those of 8 whole pixels of 16-bit samples take
+// fewer shuffles than a load in channels and a widening, which would otherwise limit the speed.
 template <class T, Layout kLayout, class B>
 auto grayChannels(Interleaved<const T, kLayout> src, int64_t y, B block) {
   if constexpr (sizeof(T) == 2 && kLayout.samples == 3 && !B::kPartial) {
@@ -33,6 +33,24 @@ auto grayChannels(Interleaved<const T, kLayout> src, int64_t y, B block) {
           flipIfSigned<T>(detail::blend<detail::holderOf<U16x8>, kChannel>(words));
       return toFloat(joinHalves(quarterOf<kChannel, 0>(blended), quarterOf<kChannel, 4>(blended)));
     });
+  } else if constexpr (sizeof(T) == 2 && kLayout.samples == 4 && !B::kPartial) {
+    // Pixels of four 16-bit samples: the first two samples of each are one 32-bit lane, as are the
+    // last two, so one shuffle gathers either pair from two pixels, and masks and shifts split it.
+    const auto pieces = loadVectors<U32x4>(src.row(y), expanded<4>(block));
+    const auto pairs = [&](int half, int second) {
+      const U32x4 a = pieces[2 * half];
+      const U32x4 b = pieces[2 * half + 1];
+      return flipIfSigned<T>(second ? shuffle(a, b, [](int i) { return 2 * i + 1; })
+                                    : shuffle(a, b, [](int i) { return 2 * i; }));
+    };
+    const auto sample = [&](int position) {
+      const auto half = [&](int h) {
+        const U16x8 v = pairs(h, position / 2);
+        return position % 2 ? oddWords(v) : evenWords(v);
+      };
+      return toFloat(joinHalves(half(0), half(1)));
+    };
+    return arrayOf<3>([&](int c) { return sample(kLayout.reversed ? 2 - c : c); });
   } else {
     return loadGroups(src, y, block)[0];
   }
