@@ -47,8 +47,13 @@ struct RangeCurve {
     alignas(32) float offsets[kBatch];
     for (int64_t x = 0; x < count; x += kBatch) {
       const int length = static_cast<int>(std::min<int64_t>(kBatch, count - x));
+      // SubC and AddC copy when vMin is 0, so then the samples are their own offsets.
+      if (vMin == 0) {
+        mapOffsets(src + x, dst + x, length);
+        continue;
+      }
       z5_kaxsSubC_32f(src + x, offsets, length, vMin);
-      mapOffsets(offsets, length);
+      mapOffsets(offsets, offsets, length);
       z5_kaxsAddC_32f(offsets, dst + x, length, vMin);
     }
   }
@@ -66,7 +71,7 @@ struct RangeCurve {
       const int count = static_cast<int>(std::min<int64_t>(kBatch / 3, pixels - x));
       for (int i = 0; i < count; ++i) std::memcpy(offsets + 3 * i, src + 4 * (x + i), kColourBytes);
       update(3 * count, [low = vMin](F32x8 s) { return s - low; });
-      mapOffsets(offsets, 3 * count);
+      mapOffsets(offsets, offsets, 3 * count);
       update(3 * count, [low = vMin](F32x8 t) { return low + t; });
       for (int i = 0; i < count; ++i) std::memcpy(dst + 4 * (x + i), offsets + 3 * i, kColourBytes);
     }
@@ -93,22 +98,23 @@ struct RangeCurve {
             toFloat(Direction::beforePower(low), Direction::beforePower(high))};
   }
 
-  [[gnu::noinline, gnu::flatten]] void mapOffsets(float* offsets, int length) const {
+  // Each block of `in` is read before that of `out` is written, so they may be the same.
+  [[gnu::noinline, gnu::flatten]] void mapOffsets(const float* in, float* out, int length) const {
     const float scale = range();
     const Real inverseRange = Real{1} / scale;
     alignas(32) float powers[kBatch];
     I32x8 inToe[kBatch / 8];
 
     forEachBlock<8>(0, length, [&](auto block) {
-      const Segment segment = segmentOf(load(offsets, block), inverseRange);
+      const Segment segment = segmentOf(load(in, block), inverseRange);
       inToe[block.x / 8] = segment.inToe;
       // The toe needs no power, and that of 0 or less would be a slow special case.
       store(powers, block, select(segment.inToe, splat<F32x8>(1), segment.base));
     });
     z5_kaxsPowx_32f_A21(powers, powers, length, Direction::kExponent);
     forEachBlock<8>(0, length, [&](auto block) {
-      store(offsets, block,
-            select(inToe[block.x / 8], load(offsets, block) * Direction::kToeSlope,
+      store(out, block,
+            select(inToe[block.x / 8], load(in, block) * Direction::kToeSlope,
                    scale * Direction::afterPower(load(powers, block))));
     });
   }
