@@ -8,7 +8,8 @@
 //   chroma<N>(Weighed)   the chroma of a group of N pixels, from the sum of their Weighed values.
 //
 // A form may also take the sums with their samples shifted up, which pair sums give for free
-// (kSumShift), and the luma of pixel pairs straight from their samples as loaded.
+// (kSumShift), the luma of pixel pairs straight from their samples as loaded, and pixels with
+// their samples in the high byte of each lane (kWeighsHighBytes).
 //
 // Weighed values keep the pixel's samples as they came, unless the form sets kWidensSamples.
 #pragma once
@@ -41,18 +42,28 @@ struct ScaledWeights {
 // How each product is cut to the precision of a 16-bit sum.
 enum class Cut { kFloor, kTowardZero, kNearest };
 
+// x shifted up by kBits, or down with zeros in from the top where kBits is negative.
+template <int kBits>
+I16x8 shiftedBy(I16x8 x) {
+  if constexpr (kBits >= 0) {
+    return x << kBits;
+  } else {
+    return as<I16x8>(as<U16x8>(x) >> -kBits);
+  }
+}
+
 // (x * kWeight) >> kShift, modulo 2^16. The sample, shifted up by 16 - kShift, must fit its lane.
-// It may come shifted up by kShiftedUp already.
+// It may come shifted up by kShiftedUp already, as an unsigned 16-bit value if beyond that.
 template <Cut kCut, int kWeight, int kShift, int kShiftedUp = 0>
 U16x8 product(I16x8 x) {
   if constexpr (kWeight < 0 && kCut == Cut::kFloor) {
-    return as<U16x8>(mulHigh(x << (16 - kShift - kShiftedUp), splat<I16x8>(kWeight)));
+    return as<U16x8>(mulHigh(shiftedBy<16 - kShift - kShiftedUp>(x), splat<I16x8>(kWeight)));
   } else if constexpr (kWeight < 0) {
     return -product<kCut, -kWeight, kShift, kShiftedUp>(x);
   } else if constexpr (kCut == Cut::kNearest) {
-    return as<U16x8>(mulHighRounded(x << (15 - kShift - kShiftedUp), splat<I16x8>(kWeight)));
+    return as<U16x8>(mulHighRounded(shiftedBy<15 - kShift - kShiftedUp>(x), splat<I16x8>(kWeight)));
   } else {
-    return mulHigh(as<U16x8>(x) << (16 - kShift - kShiftedUp), splat<U16x8>(kWeight));
+    return mulHigh(as<U16x8>(shiftedBy<16 - kShift - kShiftedUp>(x)), splat<U16x8>(kWeight));
   }
 }
 

@@ -76,7 +76,11 @@ struct Matrix {
 
 template <Matrix kMatrix>
 struct MatrixForm {
-  static Weighed<I16x8> weigh(Rgb p) { return {p, clamped(evaluate<kMatrix.y, 1>(p))}; }
+  // Of pixels whose samples may come shifted up by kShiftedUp.
+  template <int kShiftedUp = 0>
+  static Weighed<I16x8> weigh(Rgb p) {
+    return {p, clamped(evaluate<kMatrix.y, 1, kShiftedUp>(p))};
+  }
 
   static I16x8 luma(Weighed<I16x8> p) { return p.luma; }
 
@@ -90,6 +94,14 @@ struct MatrixForm {
     return {clamped(evaluate<kMatrix.cb, kPixels, kShiftedUp>(sum.rgb)),
             clamped(evaluate<kMatrix.cr, kPixels, kShiftedUp>(sum.rgb))};
   }
+
+  // Whether luma needs each sample shifted up by 8, and chroma no further, so that all can take
+  // the samples in the high byte of their lanes, where one step puts them (see weigh<8>).
+  static constexpr bool kWeighsHighBytes =
+      !kMatrix.y.exact && !kMatrix.cb.exact && !kMatrix.cr.exact &&
+      productShiftsUp<kMatrix.y.cut, kMatrix.y.row.bits - kMatrix.y.fractionBits>() == 8 &&
+      productShiftsUp<kMatrix.cb.cut, kMatrix.cb.row.bits - kMatrix.cb.fractionBits>() <= 8 &&
+      productShiftsUp<kMatrix.cr.cut, kMatrix.cr.row.bits - kMatrix.cr.fractionBits>() <= 8;
 
   // How far chroma<kPixels> can take the samples of its sums shifted up.
   template <int kPixels>

@@ -97,33 +97,63 @@ struct Pairs {
   }
 };
 
+// Whether the form weighs pixels from their samples moved up into the high byte of each lane.
+template <class Form>
+constexpr bool weighsHighBytes() {
+  if constexpr (requires { Form::kWeighsHighBytes; }) return Form::kWeighsHighBytes;
+  return false;
+}
+
+// The Y, Cb and Cr of each of sixteen pixels. Where the form can, the even and odd samples are
+// moved into the high byte, each in one step, and every product takes them from there.
+template <class Form>
+std::array<U8x16, 3> eachPixel(const auto& channels) {
+  if constexpr (weighsHighBytes<Form>()) {
+    const auto weigh = [&](auto toHighByte) {
+      return Form::template weigh<8>(
+          Rgb{toHighByte(channels[0]), toHighByte(channels[1]), toHighByte(channels[2])});
+    };
+    const auto even = weigh([](U8x16 c) { return as<I16x8>(as<U16x8>(c) << 8); });
+    const auto odd = weigh([](U8x16 c) { return as<I16x8>(as<U16x8>(c) & 0xFF00); });
+    const auto evenChroma = Form::template chroma<1, 8>(even);
+    const auto oddChroma = Form::template chroma<1, 8>(odd);
+    return {packEvenOdd(Form::luma(even), Form::luma(odd)),
+            packEvenOdd(evenChroma.cb, oddChroma.cb), packEvenOdd(evenChroma.cr, oddChroma.cr)};
+  } else {
+    const Pairs<Form> pairs(channels);
+    const auto even = Form::template chroma<1>(pairs.even);
+    const auto odd = Form::template chroma<1>(pairs.odd);
+    return {pairs.lumaOfWeighed(), packEvenOdd(even.cb, odd.cb), packEvenOdd(even.cr, odd.cr)};
+  }
+}
+
 // One block of row y, and of the row below it for 4:2:0.
 template <class Form, class Dst>
 void convertBlock(const auto& src, const Dst& dst, int64_t y, auto block) {
   const auto channels = src.load(y, block);
-  const Pairs<Form> pairs(channels);
 
   if constexpr (samplingOf<Dst>() == k444) {
-    const auto even = Form::template chroma<1>(pairs.even);
-    const auto odd = Form::template chroma<1>(pairs.odd);
-    const U8x16 cb = packEvenOdd(even.cb, odd.cb);
-    const U8x16 cr = packEvenOdd(even.cr, odd.cr);
+    const auto [luma, cb, cr] = eachPixel<Form>(channels);
     if constexpr (std::is_same_v<Dst, Planar<uint8_t, 4>>) {
-      dst.store(y, block, std::array{pairs.lumaOfWeighed(), cb, cr, channels[3]});
+      dst.store(y, block, std::array{luma, cb, cr, channels[3]});
     } else {
-      dst.store(y, block, std::array{pairs.lumaOfWeighed(), cb, cr});
+      dst.store(y, block, std::array{luma, cb, cr});
     }
-  } else if constexpr (samplingOf<Dst>() == k422) {
-    dst.store(y, block, pairs.luma(), chromaOfSums<Form, 2>(pairs.template sums<2>()));
-  } else if constexpr (samplingOf<Dst>() == k420) {
-    dst.storeLuma(y, block, pairs.luma());
-    const auto above = pairs.template sums<4>();
-    const Pairs<Form> below(src.load(y + 1, block));
-    dst.store(y + 1, block, below.luma(), chromaOfSums<Form, 4>(above + below.template sums<4>()));
   } else {
-    const auto [r, g, b] = pairs.template sums<4>().rgb;
-    const Rgb sums{addPairs(r, r), addPairs(g, g), addPairs(b, b)};
-    dst.store(y, block, pairs.luma(), chromaOfSums<Form, 4>(decltype(pairs.even){sums, I16x8{}}));
+    const Pairs<Form> pairs(channels);
+    if constexpr (samplingOf<Dst>() == k422) {
+      dst.store(y, block, pairs.luma(), chromaOfSums<Form, 2>(pairs.template sums<2>()));
+    } else if constexpr (samplingOf<Dst>() == k420) {
+      dst.storeLuma(y, block, pairs.luma());
+      const auto above = pairs.template sums<4>();
+      const Pairs<Form> below(src.load(y + 1, block));
+      dst.store(y + 1, block, below.luma(),
+                chromaOfSums<Form, 4>(above + below.template sums<4>()));
+    } else {
+      const auto [r, g, b] = pairs.template sums<4>().rgb;
+      const Rgb sums{addPairs(r, r), addPairs(g, g), addPairs(b, b)};
+      dst.store(y, block, pairs.luma(), chromaOfSums<Form, 4>(decltype(pairs.even){sums, I16x8{}}));
+    }
   }
 }
 
