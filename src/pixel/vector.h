@@ -239,6 +239,9 @@ inline I16x8 mulHighRounded(I16x8 a, I16x8 b) {
   return as<I16x8>(_mm_mulhrs_epi16(raw(a), raw(b)));
 }
 
+// a, negated where b is negative, and 0 where b is 0.
+inline I16x8 withSignOf(I16x8 a, I16x8 b) { return as<I16x8>(_mm_sign_epi16(raw(a), raw(b))); }
+
 // a[2i] * b[2i] + a[2i + 1] * b[2i + 1]
 inline I32x4 mulAddPairs(I16x8 a, I16x8 b) { return as<I32x4>(_mm_madd_epi16(raw(a), raw(b))); }
 

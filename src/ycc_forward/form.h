@@ -67,6 +67,34 @@ U16x8 product(I16x8 x) {
   }
 }
 
+// The same with two weights, kLow in the low four lanes and kHigh in the high four.
+template <Cut kCut, int kLow, int kHigh, int kShift, int kShiftedUp = 0>
+U16x8 productOfTwo(I16x8 x) {
+  static_assert(std::in_range<int16_t>(kLow) && std::in_range<int16_t>(kHigh) &&
+                kLow != INT16_MIN && kHigh != INT16_MIN);
+  constexpr auto kWeights = vectorOf<I16x8>([](int i) { return i < 4 ? kLow : kHigh; });
+  if constexpr (kLow == kHigh) {
+    return product<kCut, kLow, kShift, kShiftedUp>(x);
+  } else if constexpr (kCut == Cut::kFloor && (kLow < 0 || kHigh < 0)) {
+    // The negative weight has the sample fit 15 bits, which the signed product then needs.
+    return as<U16x8>(mulHigh(shiftedBy<16 - kShift - kShiftedUp>(x), kWeights));
+  } else if constexpr (kCut == Cut::kFloor) {
+    return mulHigh(as<U16x8>(shiftedBy<16 - kShift - kShiftedUp>(x)), as<U16x8>(kWeights));
+  } else {
+    // As product() does, the magnitude's product, then its sign.
+    constexpr auto kMagnitudes = vectorOf<I16x8>(
+        [](int i) { return i < 4 ? (kLow < 0 ? -kLow : kLow) : (kHigh < 0 ? -kHigh : kHigh); });
+    if constexpr (kCut == Cut::kNearest) {
+      return as<U16x8>(withSignOf(
+          mulHighRounded(shiftedBy<15 - kShift - kShiftedUp>(x), kMagnitudes), kWeights));
+    } else {
+      const U16x8 magnitude =
+          mulHigh(as<U16x8>(shiftedBy<16 - kShift - kShiftedUp>(x)), as<U16x8>(kMagnitudes));
+      return as<U16x8>(withSignOf(as<I16x8>(magnitude), kWeights));
+    }
+  }
+}
+
 // How far product() shifts its sample up.
 template <Cut kCut, int kShift>
 constexpr int productShiftsUp() {

@@ -103,6 +103,29 @@ struct MatrixForm {
       productShiftsUp<kMatrix.cb.cut, kMatrix.cb.row.bits - kMatrix.cb.fractionBits>() <= 8 &&
       productShiftsUp<kMatrix.cr.cut, kMatrix.cr.row.bits - kMatrix.cr.fractionBits>() <= 8;
 
+  // Whether Cb and Cr can be worked out side by side in one vector, each in half of its lanes.
+  static constexpr bool kPairsChroma = !kMatrix.cb.exact && !kMatrix.cr.exact &&
+                                       kMatrix.cb.cut == kMatrix.cr.cut &&
+                                       kMatrix.cb.fractionBits == kMatrix.cr.fractionBits &&
+                                       kMatrix.cb.row.bits == kMatrix.cr.row.bits;
+
+  // Cb in the low four lanes and Cr in the high four, of sums whose low and high halves agree.
+  template <int kPixels, int kShiftedUp = 0>
+  static I16x8 chromaSideBySide(Rgb sum) requires(kPairsChroma) {
+    using Cb = Scaled<kMatrix.cb, kPixels>;
+    using Cr = Scaled<kMatrix.cr, kPixels>;
+    constexpr Cut kCut = kMatrix.cb.cut;
+    constexpr int kShift = Cb::kRow.bits - Cb::kShift;
+    constexpr Weights kB = Cb::kRow.weights;
+    constexpr Weights kR = Cr::kRow.weights;
+    static_assert(std::in_range<uint16_t>(Cb::kBias) && std::in_range<uint16_t>(Cr::kBias));
+    constexpr auto kBias = vectorOf<U16x8>([](int i) { return i < 4 ? Cb::kBias : Cr::kBias; });
+    const U16x8 sumOfProducts = productOfTwo<kCut, kB.r, kR.r, kShift, kShiftedUp>(sum.r) +
+                                productOfTwo<kCut, kB.g, kR.g, kShift, kShiftedUp>(sum.g) +
+                                productOfTwo<kCut, kB.b, kR.b, kShift, kShiftedUp>(sum.b);
+    return clamped(as<I16x8>(sumOfProducts + kBias) >> Cb::kShift);
+  }
+
   // How far chroma<kPixels> can take the samples of its sums shifted up.
   template <int kPixels>
   static constexpr int kSumShift = std::min(shiftForSums<kMatrix.cb, kPixels>(),

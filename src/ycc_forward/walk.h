@@ -60,6 +60,19 @@ auto chromaOfSums(auto sums) {
   }
 }
 
+// The chroma of four groups of four pixels, from sums that hold each group's twice. Where the form
+// can, Cr is worked out in the lanes that hold the second copy.
+template <class Form>
+Chroma<I16x8> chromaOfTwiceFour(Rgb sums) {
+  constexpr int kShift = sumShift<Form, 4>();
+  if constexpr (requires { Form::template chromaSideBySide<4, kShift>(sums); }) {
+    const I16x8 both = Form::template chromaSideBySide<4, kShift>(sums);
+    return {both, shuffle(both, [](int i) { return (i + 4) % 8; })};
+  } else {
+    return chromaOfSums<Form, 4>(decltype(Form::weigh(Rgb{})){sums, {}});
+  }
+}
+
 // Sixteen pixels of one row, as eight pairs.
 template <class Form>
 struct Pairs {
@@ -151,8 +164,8 @@ void convertBlock(const auto& src, const Dst& dst, int64_t y, auto block) {
                 chromaOfSums<Form, 4>(above + below.template sums<4>()));
     } else {
       const auto [r, g, b] = pairs.template sums<4>().rgb;
-      const Rgb sums{addPairs(r, r), addPairs(g, g), addPairs(b, b)};
-      dst.store(y, block, pairs.luma(), chromaOfSums<Form, 4>(decltype(pairs.even){sums, I16x8{}}));
+      dst.store(y, block, pairs.luma(),
+                chromaOfTwiceFour<Form>(Rgb{addPairs(r, r), addPairs(g, g), addPairs(b, b)}));
     }
   }
 }
