@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 
 #include "pixel/interleave.h"
 
@@ -29,7 +30,13 @@ Values toValues(const Samples<T>& samples) {
   } else if constexpr (std::is_same_v<T, uint8_t>) {
     return samplesToFloats(samples[0]);
   } else {
-    return arrayOf<2>([&](int i) { return samplesToFloats(flipIfSigned<T>(samples[i]))[0]; });
+    // Each sample as the low half of the float 2^23 + sample, which loses nothing.
+    constexpr float kExponent = 1 << 23;
+    const auto high = splat<U16x8>(std::bit_cast<uint32_t>(kExponent) >> 16);
+    return arrayOf<2>([&](int i) {
+      const U16x8 v = flipIfSigned<T>(samples[i]);
+      return as<F32x8>(joinHalves(zipLow(v, high), zipHigh(v, high))) - kExponent;
+    });
   }
 }
 
