@@ -23,20 +23,21 @@ using Piece = Vector<T, 16 / sizeof(T)>;
 template <class T>
 using Samples = std::array<Piece<T>, sizeof(T)>;
 
+// Each sample as the low half of the float 2^23 + sample, which loses nothing.
+inline F32x8 toValue(U16x8 samples) {
+  constexpr float kExponent = 1 << 23;
+  const auto high = splat<U16x8>(std::bit_cast<uint32_t>(kExponent) >> 16);
+  return as<F32x8>(joinHalves(zipLow(samples, high), zipHigh(samples, high))) - kExponent;
+}
+
 template <class T>
 Values toValues(const Samples<T>& samples) {
   if constexpr (std::is_same_v<T, float>) {
     return {joinHalves(samples[0], samples[1]), joinHalves(samples[2], samples[3])};
   } else if constexpr (std::is_same_v<T, uint8_t>) {
-    return samplesToFloats(samples[0]);
+    return {toValue(as<U16x8>(widenLow(samples[0]))), toValue(as<U16x8>(widenHigh(samples[0])))};
   } else {
-    // Each sample as the low half of the float 2^23 + sample, which loses nothing.
-    constexpr float kExponent = 1 << 23;
-    const auto high = splat<U16x8>(std::bit_cast<uint32_t>(kExponent) >> 16);
-    return arrayOf<2>([&](int i) {
-      const U16x8 v = flipIfSigned<T>(samples[i]);
-      return as<F32x8>(joinHalves(zipLow(v, high), zipHigh(v, high))) - kExponent;
-    });
+    return arrayOf<2>([&](int i) { return toValue(flipIfSigned<T>(samples[i])); });
   }
 }
 
