@@ -101,14 +101,36 @@ I16x8 wholePart(I16x8 sum) {
   }
 }
 
-// One of R, G and B, not yet clamped.
-template <Form kForm>
-I16x8 channel(I16x8 luma, auto chromaTerm) {
-  if constexpr (kForm.row.scalesLuma()) {
-    constexpr int16_t kBlack = kForm.folded ? 0 : kForm.row.black;
-    return wholePart<kForm.fractionBits>(product<kForm, kForm.row.y>(luma - kBlack) + chromaTerm);
+// The even (kParity 0) or odd (1) pixels of sixteen luma bytes.
+template <int kParity>
+I16x8 pixelsOf(U8x16 luma) {
+  return kParity == 0 ? evenBytes(luma) : oddBytes(luma);
+}
+
+// The luma product of the even or odd pixels.
+template <Form kForm, int kParity>
+auto lumaProduct(U8x16 luma) {
+  constexpr int16_t kBlack = kForm.folded ? 0 : kForm.row.black;
+  constexpr int kWeight = kForm.row.y;
+  if constexpr (kForm.products != kExact && kForm.fractionBits == kForm.row.bits - 9 &&
+                2 * kWeight <= INT16_MAX) {
+    // 64 times each sample takes one multiply-add of the bytes, and against twice the weight it
+    // gives the same product as 128 times the sample against the weight.
+    const I16x8 scaled =
+        mulAddPairs(luma, vectorOf<I8x16>([](int i) { return i % 2 == kParity ? 64 : 0; }));
+    return mulHigh(scaled - int16_t{64 * kBlack}, splat<I16x8>(2 * kWeight));
   } else {
-    return luma + wholePart<kForm.fractionBits>(chromaTerm);
+    return product<kForm, kWeight>(pixelsOf<kParity>(luma) - kBlack);
+  }
+}
+
+// One of R, G and B for the even or odd pixels, not yet clamped.
+template <Form kForm, int kParity>
+I16x8 channel(U8x16 luma, auto chromaTerm) {
+  if constexpr (kForm.row.scalesLuma()) {
+    return wholePart<kForm.fractionBits>(lumaProduct<kForm, kParity>(luma) + chromaTerm);
+  } else {
+    return pixelsOf<kParity>(luma) + wholePart<kForm.fractionBits>(chromaTerm);
   }
 }
 

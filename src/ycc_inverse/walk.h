@@ -30,8 +30,8 @@ void convertBlock(const Samples<kRows>& samples, const auto& dst, int64_t y, aut
   unroll<kRows>([&](int row) {
     const U8x16 luma = samples.luma[row];
     dst.store(y + row, block, arrayOf<3>([&](int c) {
-                return packEvenOdd(channel<kForm>(evenBytes(luma), even[c]),
-                                   channel<kForm>(oddBytes(luma), odd[c]));
+                return packEvenOdd(channel<kForm, 0>(luma, even[c]),
+                                   channel<kForm, 1>(luma, odd[c]));
               }));
   });
 }
