@@ -18,6 +18,11 @@ void forEachRun(Plane<const uint8_t> src, Plane<uint8_t> dst, int width, int hei
   for (int y = 0; y < height; ++y) copy(src.row(y), dst.row(y), width);
 }
 
+// The processor's string move, upwards.
+void moveString(const uint8_t* src, uint8_t* dst, int64_t length) {
+  asm volatile(KAX_UPWARDS("rep movsb") : "+S"(src), "+D"(dst), "+c"(length) : : "memory");
+}
+
 // With ordinary stores. Where source and destination lie alike within 64 bytes, the processor's
 // string move copies a long run faster than vector moves; elsewhere it is slower.
 void copyCached(const uint8_t* src, uint8_t* dst, int64_t length) {
@@ -25,7 +30,7 @@ void copyCached(const uint8_t* src, uint8_t* dst, int64_t length) {
   if (length < kShortestStringRun || bytesToAlignment<64>(src) != bytesToAlignment<64>(dst)) {
     return writeCached(dst, 0, length, bytesOf(src));
   }
-  asm volatile(KAX_UPWARDS("rep movsb") : "+S"(src), "+D"(dst), "+c"(length) : : "memory");
+  moveString(src, dst, length);
 }
 
 void copyInPieces(const uint8_t* src, uint8_t* dst, int64_t length, int64_t pieceLength) {
@@ -108,8 +113,7 @@ void z5_ownsCopy_8u_Z5(const uint8_t* pSrc, uint8_t* pDst, int length) {
 }
 
 void z5_ownsCopy_8u_repZ5(const uint8_t* pSrc, uint8_t* pDst, int length) {
-  int64_t count = length;
-  asm volatile(KAX_UPWARDS("rep movsb") : "+S"(pSrc), "+D"(pDst), "+c"(count) : : "memory");
+  moveString(pSrc, pDst, length);
 }
 
 void z5_owniCopy8u_C1C4_J6(const uint8_t* pSrc, uint8_t* pDst, int count) {
