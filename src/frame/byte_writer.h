@@ -45,22 +45,24 @@ void writeCached(uint8_t* dst, int64_t begin, int64_t end, auto source) {
 }
 
 // Streams from the first multiple of kAlignment on, in runs of kRun bytes; what lies before and
-// after them is stored as usual. The caller adds the fence.
+// after them is stored as usual. Tells whether it streamed anything; the caller adds the fence.
 template <int kAlignment, int kRun>
-void writeStreamed(uint8_t* dst, int64_t length, auto source) {
-  int64_t at = std::min<int64_t>(bytesToAlignment<kAlignment>(dst), length);
-  writeCached(dst, 0, at, source);
+bool writeStreamed(uint8_t* dst, int64_t length, auto source) {
+  const int64_t head = std::min<int64_t>(bytesToAlignment<kAlignment>(dst), length);
+  writeCached(dst, 0, head, source);
+  int64_t at = head;
   const auto stream = [&](int i) { streamValue(dst + at + 16 * i, source(at + 16 * i, U8x16{})); };
   for (; at + 64 <= length; at += 64) unroll<4>(stream);
   for (; at + kRun <= length; at += kRun) unroll<kRun / 16>(stream);
   writeCached(dst, at, length, source);
+  return at > head;
 }
 
-// A row whose caller decides about streaming.
+// A row whose caller decides about streaming. A row too short for a block streams nothing, and
+// needs no fence.
 void writeRow(uint8_t* dst, int64_t length, bool streaming, auto source) {
   if (!streaming) return writeCached(dst, 0, length, source);
-  writeStreamed<16, 64>(dst, length, source);
-  storeFence();
+  if (writeStreamed<16, 64>(dst, length, source)) storeFence();
 }
 
 // Only the bytes whose mask byte is not 0.

@@ -20,6 +20,7 @@ void forEachRun(Plane<const uint8_t> src, Plane<uint8_t> dst, int width, int hei
 
 // The processor's string move, upwards.
 void moveString(const uint8_t* src, uint8_t* dst, int64_t length) {
+  recordString(length);
   asm volatile(KAX_UPWARDS("rep movsb") : "+S"(src), "+D"(dst), "+c"(length) : : "memory");
 }
 

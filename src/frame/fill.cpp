@@ -93,6 +93,7 @@ void z5_ownsZero_8u_Z5(uint8_t* pDst, int length) {
 
 void z5_ownsZero_8u_repZ5(uint8_t* pDst, int length) {
   int64_t count = length;
+  recordString(count);
   asm volatile(KAX_UPWARDS("rep stosb") : "+D"(pDst), "+c"(count) : "a"(0) : "memory");
 }
 

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "pixel/block.h"
+#include "pixel/store_record.h"
 #include "pixel/vector.h"
 
 namespace kax {
@@ -31,11 +32,15 @@ void streamValue(void* p, V v) {
     streamValue(static_cast<uint8_t*>(p) + 16, highHalf(v));
   } else {
     _mm_stream_si128(static_cast<__m128i*>(p), raw(v));
+    recordStreamed(16);
   }
 }
 
 // Orders streamed stores before all later ones, so that other threads see them.
-inline void storeFence() { _mm_sfence(); }
+inline void storeFence() {
+  _mm_sfence();
+  recordFence();
+}
 
 // Whether every one of the pointers and steps is a multiple of kBytes.
 template <int kBytes>
