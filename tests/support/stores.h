@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "pixel/store_record.h"
+#include "support/image.h"
 
 namespace kax::test {
 
@@ -40,6 +41,21 @@ inline std::ostream& operator<<(std::ostream& out, const Stores& s) {
   out << s.streamedBytes << " bytes streamed, " << s.fences << " fences";
   if (s.stringBytes >= 0) out << ", " << s.stringBytes << " by string moves";
   return out;
+}
+
+// For the families, which choose their own blocks: whether a call streamed and then fenced, or
+// neither streamed nor fenced.
+inline bool streamedAsExpected(bool streams, const StoreRecord& r) {
+  if (!streams) return r.streamedBytes == 0 && r.fences == 0;
+  return r.streamedBytes > 0 && r.unfencedBytes == 0 && r.fences > 0;
+}
+
+// The first 16-byte-aligned byte of row 0, plus `offset`. The image needs 16 + offset spare bytes
+// in each row.
+template <class T = uint8_t>
+T* alignedIn(const Image& image, int offset = 0) {
+  uint8_t* row = image.row(0);
+  return reinterpret_cast<T*>(row + (-reinterpret_cast<uintptr_t>(row) % 16) + offset);
 }
 
 }  // namespace kax::test
