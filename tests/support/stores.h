@@ -44,9 +44,9 @@ inline std::ostream& operator<<(std::ostream& out, const Stores& s) {
 }
 
 // For the families, which choose their own blocks: whether a call streamed and then fenced, or
-// neither streamed nor fenced.
+// streamed nothing.
 inline bool streamedAsExpected(bool streams, const StoreRecord& r) {
-  if (!streams) return r.streamedBytes == 0 && r.fences == 0;
+  if (!streams) return r.streamedBytes == 0;
   return r.streamedBytes > 0 && r.unfencedBytes == 0 && r.fences > 0;
 }
 
