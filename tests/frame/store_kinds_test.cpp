@@ -2,7 +2,6 @@
 // cache size answered by the test or the query failing.
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 
 #include "frame/copy.h"
@@ -195,8 +194,8 @@ TEST(StoreKinds, VectorFillStreamsAbove2MiBAndTheCacheSize) {
               storesOf([&] { EXPECT_EQ(z5_kaxsSet_32f(-0.0f, floats, c.length), kaxStatusOk); }))
         << c.length << ", cache " << c.cache.value_or(-2) << ", at " << c.offset;
     EXPECT_EQ(cache.queries, c.queries) << c.length;
-    EXPECT_EQ(std::count(floats, floats + c.length, 0.0f), c.length);
-    EXPECT_EQ(std::signbit(dst.get<float>(c.length - 1)) + std::signbit(dst.get<float>(0)), 2);
+    // Every element is -0, whatever the alignment.
+    for (int64_t k = 0; k < c.length; ++k) ASSERT_EQ(dst.get<uint32_t>(k), 0x80000000u) << k;
     EXPECT_TRUE(dst.paddingIntact());
   }
 }
