@@ -9,6 +9,13 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 # The export table is assembly that refers to file-local slots, which link-time optimisation moves.
 set(CMAKE_INTERPROCEDURAL_OPTIMIZATION OFF)
 
+# A parent project that names no build type would build this code unoptimised, and some operations
+# would run thirty times slower. A parent that asks for a debug build gets one.
+if(NOT PROJECT_IS_TOP_LEVEL AND NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+  string(APPEND CMAKE_C_FLAGS " ${CMAKE_C_FLAGS_RELEASE}")
+  string(APPEND CMAKE_CXX_FLAGS " ${CMAKE_CXX_FLAGS_RELEASE}")
+endif()
+
 # A fused multiply-add would change results.
 add_compile_options(-mavx -mpopcnt -ffp-contract=off -Wall -Wextra -Wpedantic -Wshadow)
 

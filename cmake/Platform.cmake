@@ -13,7 +13,10 @@ function(kaxcc_shared_library target)
       MACHO_COMPATIBILITY_VERSION ${PROJECT_VERSION_MAJOR}.0.0)
     target_link_options(${target} PRIVATE LINKER:-flat_namespace)
   else()
-    set_target_properties(${target} PROPERTIES INSTALL_RPATH $ORIGIN)
+    set_target_properties(${target} PROPERTIES
+      INSTALL_RPATH $ORIGIN
+      VERSION ${PROJECT_VERSION}
+      SOVERSION ${PROJECT_VERSION_MAJOR})
     target_link_options(${target} PRIVATE LINKER:--as-needed)
     if(NOT KAXCC_SANITIZE)
       target_link_options(${target} PRIVATE LINKER:--no-undefined)
@@ -30,8 +33,5 @@ function(kaxcc_export_entry_points target)
     set(script ${CMAKE_CURRENT_BINARY_DIR}/exports.map)
     file(CONFIGURE OUTPUT ${script} CONTENT "{ global: kaxi*; kaxcc*; local: *; };\n")
     target_link_options(${target} PRIVATE LINKER:--version-script=${script})
-    set_target_properties(${target} PROPERTIES
-      VERSION ${PROJECT_VERSION}
-      SOVERSION ${PROJECT_VERSION_MAJOR})
   endif()
 endfunction()

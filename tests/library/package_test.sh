@@ -10,6 +10,13 @@ cd "$work"
 cmake --install "$build" --prefix "$work/staged" >/dev/null
 mv staged prefix
 
+echo "Both libraries carry the major version in their names."
+libdir=$(dirname "$(find "$work/prefix" -name libkaxccz5.so)")
+for library in kaxccz5 kaxcore; do
+  readelf -d "$libdir/lib$library.so" | grep -F "Library soname: [lib$library.so.2019]"
+done
+readelf -d "$libdir/libkaxccz5.so" | grep -F "Shared library: [libkaxcore.so.2019]"
+
 echo "find_package"
 cmake -S "$source/examples" -B found -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
 cmake --build found >/dev/null
@@ -34,9 +41,16 @@ add_subdirectory("$source" kaxcc)
 add_executable(user "$source/tests/frame/version_test.c")
 target_link_libraries(user PRIVATE kaxcc::kaxcc)
 EOF
-cmake -S parent -B nested -G Ninja -DKAXCC_FAMILIES=frame -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+# The command that compiled a file, from a build's compile_commands.json.
+command() { grep "\"command\".*/$2\"" "$1/compile_commands.json"; }
+configure() { cmake -S parent -B "$@" -G Ninja -DKAXCC_FAMILIES=frame -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null; }
+configure nested
 cmake --build nested >/dev/null
 nested/user
 ctest --test-dir nested -N | grep -x 'Total Tests: 0'
-command=$(grep '"command".*version_test.c' nested/compile_commands.json)
-if grep -E ' -(m|f|W|std)' <<<"$command"; then exit 1; fi
+if command nested version_test.c | grep -E ' -(m|f|W|O|std|D)'; then exit 1; fi
+echo "A parent that names no build type gets an optimised library, and one that asks gets a debug build."
+command nested kaxcore.cpp | grep -e ' -O3 '
+configure debug -DCMAKE_BUILD_TYPE=Debug
+command debug kaxcore.cpp | grep -e ' -g '
+if command debug kaxcore.cpp | grep -E ' -O[1-3s]'; then exit 1; fi
