@@ -67,7 +67,8 @@ void measure(benchmark::State& state, const Operation& operation, kaxRoiSize siz
                   (original[i].rows() - 1) * original[i].step() + original[i].rowBytes());
     }
     kaxStatus status = kaxStatusOk;
-    const double seconds = secondsOf(batch, [&] { status = call.run(); });
+    double seconds = 0;
+    call.runRepeatedly([&] { seconds = secondsOf(batch, [&] { status = call.run(); }); });
     if (status < 0) return state.SkipWithError("the call failed");
     state.SetIterationTime(seconds * batch);
     best = std::min(best, seconds);

@@ -117,7 +117,11 @@ void Call::setRunning(bool running) {
     pointers_.clear();
     arrays_.clear();
   }
-  for (size_t i = 0; i < src.size() + dst.size(); ++i) plane(i).forbidPadding(running);
+  if (!paddingHeld_) forbidPadding(running);
+}
+
+void Call::forbidPadding(bool forbidden) {
+  for (size_t i = 0; i < src.size() + dst.size(); ++i) plane(i).forbidPadding(forbidden);
 }
 
 }  // namespace kax::test
