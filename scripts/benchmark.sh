@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
 # Times every export with both compilers and rewrites docs/benchmark.md. Wants a quiet machine.
+#
+#   scripts/benchmark.sh          every export, into docs/benchmark.md
+#   scripts/benchmark.sh REGEX    the benchmarks whose names match, printed instead
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+filter=() page=docs/benchmark.md
+if (($#)); then
+  filter=(--benchmark_filter="$1") page=/dev/stdout
+fi
 
 scripts/install_packages.sh g++ clang cmake ninja-build libgtest-dev libbenchmark-dev
 for preset in release clang; do
@@ -9,7 +17,9 @@ for preset in release clang; do
   cmake --build --preset $preset --target kaxcc_bench
 done
 for preset in release clang; do
-  build/$preset/kaxcc_bench --benchmark_format=csv >build/$preset/benchmark.csv
+  build/$preset/kaxcc_bench --benchmark_format=csv "${filter[@]}" >build/$preset/benchmark.csv
+  # A row that failed has no counters, and would shift the columns below.
+  if grep -n ',true,' build/$preset/benchmark.csv >&2; then exit 1; fi
 done
 
 {
@@ -35,4 +45,4 @@ EOF
         print "|---|--:|--:|--:|--:|"
       }
       { printf "| %s | %.0f | %.1f | %.0f | %.1f |\n", $2, $4 / 1e6, $3, $6 / 1e6, $5 }'
-} >docs/benchmark.md
+} >"$page"
