@@ -33,10 +33,17 @@
  * mosaic's right and bottom edges. If nothing remains, nothing is written and the status is
  * kaxStatusOk. All steps are in bytes, and none is checked.
  *
- * Temporary buffer. For a clipped region w pixels wide, tmpStep must span at least w + 6 samples,
- * and pTmp hold 29 steps and w + 2 samples; 30 rows of srcRoi.width + 6 samples always suffice.
- * Its contents do not matter before a call and are unspecified after it. Calls that run at the
- * same time need a buffer each.
+ * Temporary buffer. For a clipped region w pixels wide, in bytes:
+ *
+ *         tmpStep at least      pTmp holds at least
+ *   8u    w + 6                 29 tmpStep + w + 2
+ *   16u   2 w + 12              29 D + 2 w + 4, D being tmpStep rounded down to even
+ *
+ * A 16-bit call ignores the lowest bit of tmpStep. With w = srcRoi.width the sizes always suffice:
+ * a tmpStep of srcRoi.width + 6 samples and 30 such rows, 57780 bytes at 8 bits and 115560 at 16
+ * for a width of 1920. Its contents do not matter before a call and are unspecified after it.
+ * Calls that run at the same time need a buffer each. Only that pTmp is not null is checked;
+ * neither tmpStep nor the size of the buffer is.
  *
  * Statuses. kaxStatusNullPointer for a null pSrc, pDst or pTmp; then kaxStatusBadSize for a
  * srcSize below 5 x 5; then kaxStatusBadBayerGrid. */
