@@ -57,8 +57,8 @@ Yuv<V> toYuv(V red, V green, V blue) {
   using U = Unsigned<V>;
   const V r = red - green;
   const V b = blue - green;
-  return {as<V>((as<U>(r) * 66 + as<U>(green) * 220 + as<U>(b) * 25 + 128) >> 8),
-          (b * 112 - r * 38 + 128) >> 8, (r * 112 - b * 18 + 128) >> 8};
+  return {as<V>((times(as<U>(r), 66) + times(as<U>(green), 220) + times(as<U>(b), 25) + 128) >> 8),
+          (times(b, 112) - times(r, 38) + 128) >> 8, (times(r, 112) - times(b, 18) + 128) >> 8};
 }
 
 // ---- Stage 4: homogeneity

@@ -228,6 +228,13 @@ V clamp(V v, Element<V> low, Element<V> high) {
 
 // ---- Integer arithmetic
 
+// v * factor with the multiply instruction. Given a constant, GCC builds the product from shifts
+// and adds instead, several for each, and processors with a single shift unit then queue for it.
+template <class V>
+V times(V v, Element<V> factor) {
+  return v * inRegister(splat<V>(factor));
+}
+
 inline U16x8 addSaturated(U16x8 a, U16x8 b) { return as<U16x8>(_mm_adds_epu16(raw(a), raw(b))); }
 
 // (a * b) >> 16
