@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <set>
+#include <string>
+#include <thread>
 
 #include "frame/float_environment.h"
 #include "gamma/power/error_hook.h"
@@ -15,7 +18,8 @@
 namespace kax::gamma {
 namespace {
 
-std::function<ErrorHook> listener;
+// Each thread its own.
+thread_local std::function<ErrorHook> listener;
 
 }  // namespace
 
@@ -68,6 +72,14 @@ Floats signedFloats() {
   Floats all = positiveFloats();
   for (const float x : positiveFloats()) all.push_back(-x);
   return all;
+}
+
+// Both signs of every exponent, fewer of each.
+Floats someSignedFloats() {
+  Floats some;
+  const Floats& all = positiveFloats();
+  for (size_t i = 0; i < all.size(); i += 61) some.insert(some.end(), {all[i], -all[i]});
+  return some;
 }
 
 // Something of every kind, over more than two steps of the walk.
@@ -230,38 +242,6 @@ TEST(Power, KernelsWithEstimatesFollowTheirSequences) {
   }
 }
 
-// The handlers of subnormal arguments work in double precision and round once, so their results
-// are those of a long double rounded to float.
-TEST(Power, HandlersOfSubnormalsAreCorrectlyRounded) {
-  Floats x;
-  for (uint32_t bits = 1; bits < 0x00800000; bits += 13) x.push_back(floatOf(bits));
-  using Long = long double;
-  const std::array<std::pair<Kernel*, Long (*)(Long)>, 7> kernels{{
-      {own_kaxs_sSqrt_Z5LAynn, [](Long v) { return std::sqrt(v); }},
-      {own_kaxs_sSqrt_Z5HAynn, [](Long v) { return std::sqrt(v); }},
-      {own_kaxs_sSqrt_Z5EPnnn, [](Long v) { return std::sqrt(v); }},
-      {own_kaxs_sInvSqrt_Z5LAynn, [](Long v) { return 1 / std::sqrt(v); }},
-      {own_kaxs_sInvSqrt_Z5HAynn, [](Long v) { return 1 / std::sqrt(v); }},
-      {own_kaxs_sInvSqrt_Z5EPnnn, [](Long v) { return 1 / std::sqrt(v); }},
-      {own_kaxs_sInvCbrt_Z5EPnnn, [](Long v) { return 1 / std::cbrt(v); }},
-  }};
-  for (const auto& [kernel, exact] : kernels) {
-    const auto results = outcome(kernel, x);
-    for (size_t i = 0; i < x.size(); ++i) {
-      ASSERT_EQ(results[i], bitsOf(static_cast<float>(exact(x[i])))) << x[i];
-    }
-  }
-  const Floats negative = [&] {
-    Floats all;
-    for (const float v : x) all.push_back(-v);
-    return all;
-  }();
-  const auto results = outcome(own_kaxs_sInvCbrt_Z5EPnnn, negative);
-  for (size_t i = 0; i < x.size(); ++i) {
-    ASSERT_EQ(results[i], bitsOf(static_cast<float>(-1 / std::cbrt(Long{x[i]})))) << -x[i];
-  }
-}
-
 struct Known {
   float x, y, result;
   kaxStatus status = kaxStatusOk;
@@ -392,6 +372,350 @@ TEST(Power, SquareRootLAOfTheLargestFloatsIsExact) {
   for (uint32_t bits = 0x7F7FC001; bits <= bitsOf(kMaxFloat); ++bits) x.push_back(floatOf(bits));
   const auto results = outcome(own_kaxs_sSqrt_Z5LAynn, x);
   for (size_t i = 0; i < x.size(); ++i) ASSERT_EQ(floatOf(results[i]), std::sqrt(x[i])) << i;
+}
+
+// What a kernel wrote, the hook calls it made, each with what the element held then, and its
+// status.
+struct Hook {
+  kaxStatus code;
+  int index;
+  uint32_t stored;
+  bool operator==(const Hook&) const = default;
+};
+struct Observed {
+  std::vector<uint32_t> results;
+  std::vector<Hook> hooks;
+  kaxStatus status = kaxStatusOk;
+};
+
+Observed observe(const Function& function, const Floats& x) {
+  Observed seen;
+  Floats results(x.size(), -7);
+  listener = [&](kaxStatus code, int index, const void* /*pSrc1*/, const void* /*pSrc2*/,
+                 void* /*pDst1*/, void* /*pDst2*/, const void* /*kernel*/) {
+    seen.hooks.push_back({code, index, bitsOf(results[static_cast<size_t>(index)])});
+  };
+  seen.status = function(x.data(), results.data(), static_cast<int>(x.size()));
+  listener = nullptr;
+  for (const float value : results) seen.results.push_back(bitsOf(value));
+  return seen;
+}
+
+using test::gamma::Finished;
+using Path = std::function<Finished(float)>;
+
+// What the kernel must do, the element's path being chosen by `path`.
+Observed predict(const Path& path, const Floats& x) {
+  Observed expected;
+  for (size_t i = 0; i < x.size(); ++i) {
+    const Finished f = path(x[i]);
+    expected.results.push_back(bitsOf(f.value));
+    if (f.code == 0) continue;
+    const auto code = static_cast<kaxStatus>(f.code);
+    expected.hooks.push_back({code, static_cast<int>(i), bitsOf(f.value)});
+    expected.status = code;
+  }
+  return expected;
+}
+
+// Names the first element that differs.
+void expectPaths(const std::string& name, const Function& function, const Path& path,
+                 const Floats& x) {
+  const Observed seen = observe(function, x);
+  const Observed expected = predict(path, x);
+  const auto [result, _] = std::ranges::mismatch(seen.results, expected.results);
+  if (result != seen.results.end()) {
+    const auto i = static_cast<size_t>(result - seen.results.begin());
+    ADD_FAILURE() << name << " of " << x[i] << " (0x" << std::hex << bitsOf(x[i]) << ") gave 0x"
+                  << *result << ", not 0x" << expected.results[i];
+    return;
+  }
+  const auto [hook, __] = std::ranges::mismatch(seen.hooks, expected.hooks);
+  if (hook != seen.hooks.end() || seen.hooks.size() != expected.hooks.size()) {
+    const auto i = static_cast<size_t>(hook - seen.hooks.begin());
+    const auto describe = [&](const std::vector<Hook>& hooks) {
+      if (i >= hooks.size()) return std::string("no call");
+      return "code " + std::to_string(hooks[i].code) + " for " +
+             std::to_string(x[static_cast<size_t>(hooks[i].index)]);
+    };
+    ADD_FAILURE() << name << ": hook call " << i << " was " << describe(seen.hooks) << ", not "
+                  << describe(expected.hooks);
+    return;
+  }
+  EXPECT_EQ(seen.status, expected.status) << name;
+}
+
+// The floats of magnitude first..last, with the given sign.
+Floats span(uint32_t first, uint32_t last, uint32_t sign, uint32_t step = 1) {
+  Floats x;
+  for (uint64_t b = first; b <= last; b += step)
+    x.push_back(floatOf(static_cast<uint32_t>(b) | sign));
+  return x;
+}
+
+constexpr uint32_t kNegative = 0x80000000;
+constexpr uint32_t kInfBits = 0x7F800000;
+// Enough floats on either side of a bound for a bound that moves to show.
+constexpr uint32_t kReach = 64;
+
+// Both signs of the floats around a magnitude.
+std::array<Floats, 2> around(uint32_t bound) {
+  const uint32_t first = bound < kReach ? 0 : bound - kReach;
+  const uint32_t last = std::min(bound + kReach, 0x7FFFFFFFU);
+  return {span(first, last, 0), span(first, last, kNegative)};
+}
+
+template <float (*kFormula)(int, float), int kFlavour>
+Finished formula(float x) {
+  return {kFormula(kFlavour, x), 0};
+}
+template <float (*kFormula)(float)>
+Finished formula(float x) {
+  return {kFormula(x), 0};
+}
+
+// A kernel with one formula, which serves the lanes between two bit patterns and hands the others
+// to its handler. Some tests are on the pattern with its sign, which leaves every negative
+// argument to the handler.
+struct Served {
+  const char* name;
+  Kernel* kernel;
+  Finished (*formula)(float);
+  Finished (*handler)(float);
+  uint32_t lowest, highest;
+  bool onMagnitude;
+  std::array<uint32_t, 2> handlerBounds{};  // where the handler itself takes another way
+
+  Finished operator()(float x) const {
+    const uint32_t bits = onMagnitude ? bitsOf(x) & 0x7FFFFFFF : bitsOf(x);
+    return bits >= lowest && bits <= highest ? formula(x) : handler(x);
+  }
+};
+
+namespace ref = test::gamma;
+
+const Served kServed[]{
+    {"Inv LA", own_kaxs_sInv_Z5LAynn, formula<ref::reciprocalFormula, 0>, ref::divisionHandler,
+     0x00800000, 0x7E7FE800, true},
+    {"Inv HA", own_kaxs_sInv_Z5HAynn, formula<ref::reciprocalFormula, 1>, ref::divisionHandler,
+     0x00000001, 0x7FFFFFFF, true},
+    {"Inv EP", own_kaxs_sInv_Z5EPnnn, formula<ref::reciprocalFormula, 2>, ref::divisionHandler,
+     0x00800000, 0x7E7FE800, true},
+    {"Sqrt LA", own_kaxs_sSqrt_Z5LAynn, formula<ref::squareRootFormula, 0>, ref::squareRootHandler,
+     0x00800000, 0x7F7FC000, false},
+    {"Sqrt HA", own_kaxs_sSqrt_Z5HAynn, formula<ref::squareRootFormula, 1>, ref::squareRootHandler,
+     0x00800000, 0x7F7FF000, false},
+    {"Sqrt EP", own_kaxs_sSqrt_Z5EPnnn, formula<ref::squareRootFormula, 2>, ref::squareRootHandler,
+     0x00800000, 0x7F7FF000, false},
+    {"InvSqrt LA", own_kaxs_sInvSqrt_Z5LAynn, formula<ref::inverseSquareRootFormula, 0>,
+     ref::inverseSquareRootHandler, 0x00800000, 0x7F7FFFFF, false},
+    {"InvSqrt HA", own_kaxs_sInvSqrt_Z5HAynn, formula<ref::inverseSquareRootFormula, 1>,
+     ref::inverseSquareRootHandler, 0x00800000, 0x7F7FFFFF, false},
+    {"InvSqrt EP", own_kaxs_sInvSqrt_Z5EPnnn, formula<ref::inverseSquareRootFormula, 2>,
+     ref::inverseSquareRootHandler, 0x00800000, 0x7F7FFFFF, false},
+    {"Pow3o2 LA",
+     own_kaxs_sPow3o2_Z5LAynn,
+     formula<ref::power3o2Formula, 0>,
+     ref::power3o2Handler,
+     0x16000000,
+     0x69800000,
+     false,
+     {0x0D000000, 0x6A214517}},
+    {"Pow3o2 HA",
+     own_kaxs_sPow3o2_Z5HAynn,
+     formula<ref::power3o2Formula, 1>,
+     ref::power3o2Handler,
+     0x16000000,
+     0x69800000,
+     false,
+     {0x0D000000, 0x6A214517}},
+    {"Pow3o2 EP",
+     own_kaxs_sPow3o2_Z5EPnnn,
+     formula<ref::power3o2Formula, 2>,
+     ref::power3o2Handler,
+     0x16000000,
+     0x697FFFFF,
+     false,
+     {0x0D000000, 0x6A214517}},
+    {"Cbrt EP", own_kaxs_sCbrt_Z5EPnnn, formula<ref::cubeRootFormula>, ref::cubeRootHandler,
+     0x00800000, 0x7F7FFFFF, true},
+    {"InvCbrt EP", own_kaxs_sInvCbrt_Z5EPnnn, formula<ref::inverseCubeRootFormula>,
+     ref::inverseCubeRootHandler, 0x00800000, 0x7F7FFFFF, true},
+    {"Pow2o3 EP", own_kaxs_sPow2o3_Z5EPnnn, formula<ref::power2o3Formula>, ref::power2o3Handler,
+     0x00800000, 0x7F7FFFFF, true},
+};
+
+// Each bound is met at b - 1, b and b + 1 and further out, with both signs.
+TEST(PowerBounds, EachSideOfTheRangeThatAFormulaServes) {
+  for (const Served& s : kServed) {
+    const uint32_t above = s.highest == 0x7FFFFFFF ? 0 : s.highest + 1;
+    for (const uint32_t bound : {s.lowest, above, s.handlerBounds[0], s.handlerBounds[1]}) {
+      if (bound == 0) continue;
+      for (const Floats& x : around(bound)) {
+        expectPaths(std::string(s.name) + " near " + std::to_string(floatOf(bound)), s.kernel, s,
+                    x);
+      }
+    }
+  }
+}
+
+// The general path of a power flavour serves positive normal bases below the largest float, finite
+// exponents, and lanes whose range, what its last test looks at, lies within a limit.
+struct General {
+  const char* name;
+  PowerKernel* kernel;
+  int flavour;
+  double limit;
+  bool limitServed;
+
+  Finished operator()(float x, float y) const {
+    if (bitsOf(x) < 0x00800000 || bitsOf(x) > 0x7F7FFFFE || (bitsOf(y) & 0x7FFFFFFF) >= kInfBits) {
+      return ref::powerHandler(x, y);
+    }
+    double range = 0;
+    const float value = ref::powerFormula(flavour, x, y, &range);
+    const bool served = std::abs(range) < limit || (limitServed && std::abs(range) == limit);
+    return served ? Finished{value, 0} : ref::powerHandler(x, y);
+  }
+  double range(float x, float y) const {
+    double r = 0;
+    ref::powerFormula(flavour, x, y, &r);
+    return std::abs(r);
+  }
+  void expect(const Floats& x, float y, const std::string& where) const {
+    expectPaths(
+        std::string(name) + " ^ " + std::to_string(y) + where, power(kernel, y),
+        [&](float v) { return (*this)(v, y); }, x);
+  }
+};
+
+const General kGeneral[]{{"LA", kLA, 0, 64.810546875, true},
+                         {"HA", kHA, 1, 103.97210693359375, false},
+                         {"EP", kEP, 2, 87.30078125, true}};
+
+TEST(PowerBounds, EachSideOfTheBasesThatTheGeneralPathsServe) {
+  // The lowest and highest bases served, and the ends of the near-one lanes of LA.
+  for (const General& g : kGeneral) {
+    for (const uint32_t bound : {0x00800000U, 0x7F7FFFFFU, 0x3F7E0001U, 0x3F820000U}) {
+      for (const float y : {0.45f, -0.7f, 2.2222223f}) {
+        for (const Floats& x : around(bound))
+          g.expect(x, y, " near " + std::to_string(floatOf(bound)));
+      }
+    }
+  }
+}
+
+TEST(PowerBounds, ExponentsThatAreNotFiniteAreHandled) {
+  for (const General& g : kGeneral) {
+    for (const uint32_t bits : {0x7F7FFFFFU, kInfBits, 0x7F800001U, 0x7FC00000U}) {
+      g.expect(someSignedFloats(), floatOf(bits), "");
+      g.expect(someSignedFloats(), floatOf(bits | kNegative), "");
+    }
+  }
+}
+
+// The bases of a window around the first (or, below 1, the last) whose range reaches `target`.
+Floats reaching(const General& g, float y, double target, bool aboveOne) {
+  uint32_t low = aboveOne ? 0x3F800000 : 0x00800000;
+  uint32_t high = aboveOne ? 0x7F7FFFFE : 0x3F800000;
+  // The range grows with the distance from 1.
+  while (high - low > 1) {
+    const uint32_t middle = low + (high - low) / 2;
+    ((g.range(floatOf(middle), y) >= target) == aboveOne ? high : low) = middle;
+  }
+  const uint32_t centre = aboveOne ? high : low;
+  return span(centre - kReach * 128, centre + kReach * 128, 0);
+}
+
+// The range of LA is a product of halves of 12 bits each, which can be 64.810546875 exactly but
+// neither of the floats beside it: the nearest on either side are 5 below and 2 above.
+TEST(PowerBounds, EachSideOfTheRangeOfTheExponential) {
+  struct Target {
+    float y;
+    double range;
+  };
+  const auto floatsFrom = [](double limit, int n) {
+    return double{
+        floatOf(static_cast<uint32_t>(static_cast<int>(bitsOf(static_cast<float>(limit))) + n))};
+  };
+  const auto highWord = [](uint64_t word) { return std::bit_cast<double>(word << 32); };
+  const std::array<std::vector<Target>, 3> targets{{
+      {{47.796875f, floatsFrom(64.810546875, -5)},
+       {13.5f, 64.810546875},
+       {35.546875f, floatsFrom(64.810546875, 2)}},
+      {{13.5f, highWord(0x4059FE36)}, {13.5f, highWord(0x4059FE37)}, {13.5f, highWord(0x4059FE38)}},
+      {{13.5f, floatsFrom(87.30078125, -1)},
+       {13.5f, 87.30078125},
+       {13.5f, floatsFrom(87.30078125, 1)}},
+  }};
+  for (const General& g : kGeneral) {
+    for (const Target& t : targets[static_cast<size_t>(g.flavour)]) {
+      for (const bool aboveOne : {true, false}) {
+        for (const float y : {t.y, -t.y}) {
+          const Floats x = reaching(g, y, t.range, aboveOne);
+          if (g.flavour != 1) {
+            EXPECT_TRUE(std::ranges::any_of(x, [&](float v) { return g.range(v, y) == t.range; }))
+                << g.name << " never reaches " << t.range;
+          }
+          g.expect(x, y, " near a range of " + std::to_string(t.range));
+        }
+      }
+    }
+  }
+}
+
+// Beside an exponent that has a path of its own, the general path.
+TEST(PowerBounds, ExponentsBesideThoseWithPathsOfTheirOwn) {
+  constexpr float kThird = 1.0f / 3;
+  const std::array<std::vector<float>, 3> exponents{{
+      {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -1, -2, -3, -4, 0.5f, -0.5f, 1.5f},
+      {0, 1, 2, -1, 0.5f, -0.5f, 1.5f},
+      {0,  1,  2,  3,  4,    5,     6,      7,       8,          9,
+       -1, -2, -3, -4, 0.5f, -0.5f, kThird, -kThird, 2 * kThird, 1.5f},
+  }};
+  for (const General& g : kGeneral) {
+    for (const float e : exponents[static_cast<size_t>(g.flavour)]) {
+      for (const float y : {std::nextafter(e, -kInf), std::nextafter(e, kInf)}) {
+        g.expect(mixture(), y, "");
+        g.expect(someSignedFloats(), y, "");
+      }
+    }
+  }
+}
+
+// Subnormal arguments all reach a handler, which with them meets the ends of its number range.
+// Each handler sees all of them, and the negative ones where it works on their magnitude; the other
+// kernels that share it, and the other negative arguments, every 97th. The parts run side by side.
+TEST(PowerBounds, EverySubnormalFollowsTheHandlersSteps) {
+  constexpr uint32_t kChunk = 1 << 19;
+  constexpr uint32_t kStride = 97;
+  std::vector<std::function<void()>> parts;
+  const auto sweep = [&](uint32_t sign, bool whole, auto check) {
+    for (uint32_t low = 0; low < 0x00800000; low += kChunk) {
+      parts.emplace_back([=] { check(span(low, low + kChunk - 1, sign, whole ? 1 : kStride)); });
+    }
+  };
+  std::set<Finished (*)(float)> swept;
+  for (const Served& s : kServed) {
+    const bool first = swept.insert(s.handler).second;
+    const bool signMatters =
+        s.onMagnitude && s.handler != ref::divisionHandler && s.handler != ref::power2o3Handler;
+    const auto check = [&s](const Floats& x) { expectPaths(s.name, s.kernel, s, x); };
+    sweep(0, first, check);
+    sweep(kNegative, first && signMatters, check);
+  }
+  for (const General& g : kGeneral) {
+    const auto check = [&g](const Floats& x) { g.expect(x, 0.45f, ""); };
+    sweep(0, g.flavour == 0, check);
+    sweep(kNegative, false, check);
+  }
+  std::atomic<size_t> next = 0;
+  std::vector<std::jthread> workers;
+  for (int i = 0; i < 4; ++i) {
+    workers.emplace_back([&] {
+      for (size_t part = next++; part < parts.size(); part = next++) parts[part]();
+    });
+  }
 }
 
 TEST(PowerFrame, ChecksLengthThenPointers) {
