@@ -484,7 +484,6 @@ struct Served {
   Finished (*handler)(float);
   uint32_t lowest, highest;
   bool onMagnitude;
-  std::array<uint32_t, 2> handlerBounds{};  // where the handler itself takes another way
 
   Finished operator()(float x) const {
     const uint32_t bits = onMagnitude ? bitsOf(x) & 0x7FFFFFFF : bitsOf(x);
@@ -494,6 +493,8 @@ struct Served {
 
 namespace ref = test::gamma;
 
+// The LA square root leaves the floats above 0x7F7FC000 to its handler, where an estimate as high
+// as it may be would overflow; the x^(3/2) of EP serves 2^84 no more.
 const Served kServed[]{
     {"Inv LA", own_kaxs_sInv_Z5LAynn, formula<ref::reciprocalFormula, 0>, ref::divisionHandler,
      0x00800000, 0x7E7FE800, true},
@@ -513,30 +514,12 @@ const Served kServed[]{
      ref::inverseSquareRootHandler, 0x00800000, 0x7F7FFFFF, false},
     {"InvSqrt EP", own_kaxs_sInvSqrt_Z5EPnnn, formula<ref::inverseSquareRootFormula, 2>,
      ref::inverseSquareRootHandler, 0x00800000, 0x7F7FFFFF, false},
-    {"Pow3o2 LA",
-     own_kaxs_sPow3o2_Z5LAynn,
-     formula<ref::power3o2Formula, 0>,
-     ref::power3o2Handler,
-     0x16000000,
-     0x69800000,
-     false,
-     {0x0D000000, 0x6A214517}},
-    {"Pow3o2 HA",
-     own_kaxs_sPow3o2_Z5HAynn,
-     formula<ref::power3o2Formula, 1>,
-     ref::power3o2Handler,
-     0x16000000,
-     0x69800000,
-     false,
-     {0x0D000000, 0x6A214517}},
-    {"Pow3o2 EP",
-     own_kaxs_sPow3o2_Z5EPnnn,
-     formula<ref::power3o2Formula, 2>,
-     ref::power3o2Handler,
-     0x16000000,
-     0x697FFFFF,
-     false,
-     {0x0D000000, 0x6A214517}},
+    {"Pow3o2 LA", own_kaxs_sPow3o2_Z5LAynn, formula<ref::power3o2Formula, 0>, ref::power3o2Handler,
+     0x16000000, 0x69800000, false},
+    {"Pow3o2 HA", own_kaxs_sPow3o2_Z5HAynn, formula<ref::power3o2Formula, 1>, ref::power3o2Handler,
+     0x16000000, 0x69800000, false},
+    {"Pow3o2 EP", own_kaxs_sPow3o2_Z5EPnnn, formula<ref::power3o2Formula, 2>, ref::power3o2Handler,
+     0x16000000, 0x697FFFFF, false},
     {"Cbrt EP", own_kaxs_sCbrt_Z5EPnnn, formula<ref::cubeRootFormula>, ref::cubeRootHandler,
      0x00800000, 0x7F7FFFFF, true},
     {"InvCbrt EP", own_kaxs_sInvCbrt_Z5EPnnn, formula<ref::inverseCubeRootFormula>,
@@ -545,12 +528,19 @@ const Served kServed[]{
      0x00800000, 0x7F7FFFFF, true},
 };
 
+// Where a handler takes another way among the arguments it is given.
+const std::pair<Finished (*)(float), uint32_t> kHandlerBounds[]{{ref::power3o2Handler, 0x0D000000},
+                                                                {ref::power3o2Handler, 0x6A214517}};
+
 // Each bound is met at b - 1, b and b + 1 and further out, with both signs.
 TEST(PowerBounds, EachSideOfTheRangeThatAFormulaServes) {
   for (const Served& s : kServed) {
-    const uint32_t above = s.highest == 0x7FFFFFFF ? 0 : s.highest + 1;
-    for (const uint32_t bound : {s.lowest, above, s.handlerBounds[0], s.handlerBounds[1]}) {
-      if (bound == 0) continue;
+    std::vector<uint32_t> bounds{s.lowest};
+    if (s.highest != 0x7FFFFFFF) bounds.push_back(s.highest + 1);
+    for (const auto& [handler, bound] : kHandlerBounds) {
+      if (handler == s.handler) bounds.push_back(bound);
+    }
+    for (const uint32_t bound : bounds) {
       for (const Floats& x : around(bound)) {
         expectPaths(std::string(s.name) + " near " + std::to_string(floatOf(bound)), s.kernel, s,
                     x);
@@ -623,8 +613,10 @@ Floats reaching(const General& g, float y, double target, bool aboveOne) {
     const uint32_t middle = low + (high - low) / 2;
     ((g.range(floatOf(middle), y) >= target) == aboveOne ? high : low) = middle;
   }
+  // The range of LA stays the same over thousands of bases.
+  constexpr uint32_t kWide = 8192;
   const uint32_t centre = aboveOne ? high : low;
-  return span(centre - kReach * 128, centre + kReach * 128, 0);
+  return span(centre - kWide, centre + kWide, 0);
 }
 
 // The range of LA is a product of halves of 12 bits each, which can be 64.810546875 exactly but
