@@ -250,6 +250,7 @@ TEST_P(Method, NullBufferFailsLastAndOnlyWhereNeeded) {
 }
 
 TEST(BufferSize, SizesAndStatuses) {
+  if (onlyListed(operationOf(kaxiReduceBitsGetBufferSize))) return;
   constexpr int kUntouched = -7;
   const struct {
     int layout, width, noise, method;

@@ -1,6 +1,8 @@
 #include "support/expect.h"
 
 #include <climits>
+#include <cstdlib>
+#include <fstream>
 
 namespace kax::test {
 namespace {
@@ -18,7 +20,15 @@ std::string describe(const Operation& operation, const Call& call, Arrangement a
 
 }  // namespace
 
+bool onlyListed(const Operation& operation) {
+  static const char* const list = std::getenv("KAXCC_LIST_REFERENCES");
+  if (list == nullptr) return false;
+  std::ofstream(list, std::ios::app) << operation.name << '\n';
+  return true;
+}
+
 void expectMatches(const Operation& operation, const Reference& reference, const Sweep& sweep) {
+  if (onlyListed(operation)) return;
   using enum Arrangement;
   Random random(1);
   for (const Arrangement arrangement : {kTight, kAligned, kRagged, kBottomUp}) {

@@ -23,6 +23,12 @@ struct Sweep {
   std::function<kaxStatus(Call&)> invoke{};
 };
 
+// With KAXCC_LIST_REFERENCES naming a file, adds the operation's export to that file and returns
+// true, and the comparison is left out. A test of the whole library runs each family's tests so, to
+// find exports that none compares with a reference. Comparisons other than expectMatches() begin
+// with this too.
+bool onlyListed(const Operation& operation);
+
 // The same status and samples as the reference, with the sources and all padding untouched.
 // Stops at the first difference.
 void expectMatches(const Operation& operation, const Reference& reference, const Sweep& sweep = {});
