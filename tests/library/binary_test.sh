@@ -23,6 +23,9 @@ allowed='kaxGetMaxCacheSizeB|mem(cpy|move|set|cmp)|bcmp|(pow|cbrt|sqrt)f?|__stac
 allowed+='|__cxa_finalize|__gmon_start__|_ITM_(de)?registerTMCloneTable'
 if symbols --undefined-only | grep -vxE "$allowed"; then exit 1; fi
 
+echo "It keeps no data for each thread."
+if readelf -lW "$library" | grep -qw TLS; then exit 1; fi
+
 # The assembler knows which extension each instruction belongs to. Told to accept nothing newer
 # than AVX, it rejects AVX2, AVX-512, FMA and BMI. Jumps and padding do not survive the round trip,
 # and what is shown as tzcnt is bsf with a prefix that older processors ignore.

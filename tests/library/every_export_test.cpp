@@ -1,6 +1,7 @@
-#include <latch>
+#include <atomic>
 #include <thread>
 
+#include "library/state.h"
 #include "support/expect.h"
 
 namespace kax::test {
@@ -9,6 +10,17 @@ namespace {
 // Whole blocks and leftover pixels of every operation, and enough rows to put those of any chroma
 // plane more than 4 GiB apart.
 constexpr kaxRoiSize kSize{44, 16};
+
+// Images of any size up to 300 x 40 in any arrangement but far-apart rows, all from `seed`; and any
+// parameters, from `parameters` if it is given.
+Call randomCall(const Operation& operation, uint64_t seed, Random* parameters) {
+  using enum Arrangement;
+  Random random(seed);
+  const kaxRoiSize size{random.between(1, 300), random.between(1, 40)};
+  Call call(operation, size, random.oneOf({kTight, kAligned, kRagged, kBottomUp}), seed);
+  call.wild = parameters;
+  return call;
+}
 
 TEST(EveryExport, ReportsEachNullPointer) {
   for (const Operation* operation : allOperations()) {
@@ -28,27 +40,78 @@ TEST(EveryExport, ReportsEachNullPointer) {
 
 TEST(EveryExport, GivesTheSameBytesOnEightThreads) {
   constexpr int kThreads = 8;
+  // Each call runs several times over, which makes the calls overlap longer. An in-place call
+  // alone does the same.
+  constexpr int kRounds = 2;
+  uint64_t seed = 0;
   for (const Operation* operation : allOperations()) {
-    // Each thread has pixels of its own, so that anything shared between calls would show.
-    const auto callOf = [&](int thread) {
-      return Call(*operation, {156, 24}, Arrangement::kTight, thread);
-    };
+    // Each thread has arguments and pixels of its own, so that anything shared between calls would
+    // show. Half of them draw their parameters too.
+    std::vector<uint64_t> seeds;
+    std::vector<Random> parameters;
     std::vector<Call> calls;
+    for (int i = 0; i < kThreads; ++i) {
+      seeds.push_back(++seed);
+      parameters.emplace_back(seed);
+    }
+    for (int i = 0; i < kThreads; ++i) {
+      calls.push_back(randomCall(*operation, seeds[i], i % 2 == 1 ? &parameters[i] : nullptr));
+    }
+    // The threads spin until all have started, so that their calls overlap.
     std::vector<std::thread> threads;
-    std::latch start(kThreads);
-    for (int i = 0; i < kThreads; ++i) calls.push_back(callOf(i));
+    std::atomic<int> started = 0;
     for (Call& call : calls) {
       threads.emplace_back([&] {
-        start.arrive_and_wait();
-        call.run();
+        for (++started; started < kThreads;) std::this_thread::yield();
+        for (int round = 0; round < kRounds; ++round) call.run();
       });
     }
     for (std::thread& thread : threads) thread.join();
 
     for (int i = 0; i < kThreads; ++i) {
-      Call alone = callOf(i);
-      alone.run();
-      ASSERT_EQ(calls[i].differenceFrom(alone), "") << operation->label();
+      Random again(seeds[i]);
+      Call alone = randomCall(*operation, seeds[i], i % 2 == 1 ? &again : nullptr);
+      for (int round = 0; round < kRounds; ++round) alone.run();
+      ASSERT_EQ(calls[i].differenceFrom(alone), "")
+          << operation->label() << ", " << alone.size.width << " x " << alone.size.height
+          << ", seed " << seeds[i];
+    }
+  }
+}
+
+// Each rounding mode on both sides, flush-to-zero and denormals-are-zero, every x87 precision, and
+// exceptions unmasked. Round to nearest with unmasked exceptions shows a call that puts back only
+// the settings that it changed itself.
+constexpr FloatControl kControls[] = {
+    {0x1000, 0x0040},  // nearest, only inexact masked; x87 24 bits, nothing masked
+    {0x2640,
+     0x067E},  // down, zero divide and overflow masked, DAZ; x87 53 bits, down, invalid unmasked
+    {0xC000, 0x1B7F},  // up, FTZ, nothing masked; x87 64 bits, up, infinity control
+    {0xFFC0, 0x0F7F},  // toward zero, FTZ and DAZ, all masked; x87 toward zero
+    {0x1900, 0x0B72},  // nearest, invalid, zero divide and overflow unmasked; x87 up, the same
+};
+
+TEST(EveryExport, LeavesTheFloatingPointControlsAsTheyWere) {
+  for (const Operation* operation : allOperations()) {
+    for (const FloatControl& given : kControls) {
+      Call call(*operation, kSize);
+      EXPECT_EQ(controlsChangedBy(given, [&] { call.run(); }), "") << operation->label();
+    }
+  }
+}
+
+TEST(EveryExport, WritesNoDataOfItsOwn) {
+#ifdef KAXCC_SANITIZED
+  GTEST_SKIP() << "the sanitizers and the fuzzer's counters write the library's data";
+#endif
+  const WritableData data;
+  for (const Operation* operation : allOperations()) {
+    for (uint64_t seed = 1; seed <= 4; ++seed) {
+      Random parameters(seed);
+      Call call = randomCall(*operation, seed, seed % 2 == 0 ? &parameters : nullptr);
+      const std::vector<uint8_t> before = data.bytes();
+      call.run();
+      ASSERT_EQ(data.changedSince(before), "") << operation->label() << ", seed " << seed;
     }
   }
 }

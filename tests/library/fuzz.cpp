@@ -4,42 +4,23 @@
 //
 // The sanitizers and the unreadable pages catch stray accesses and undefined behaviour; this checks
 // what a call must leave as it was.
-#include <immintrin.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
+#include "library/state.h"
 #include "support/operation.h"
 
 namespace kax::test {
 namespace {
 
-struct FloatControl {
-  uint32_t mxcsr;
-  uint16_t x87;
-
-  static FloatControl current() {
-    constexpr uint32_t kExceptionFlags = 0x3F;
-    FloatControl control{_mm_getcsr() & ~kExceptionFlags, 0};
-    asm volatile("fnstcw %0" : "=m"(control.x87));
-    return control;
-  }
-
-  // Any rounding mode, with or without flush-to-zero and denormals-are-zero.
-  FloatControl varied(Random& random) const {
-    const int rounding = random.between(0, 3);
-    return {mxcsr | rounding << 13 | random.oneOf({0, 0x8000, 0x40, 0x8040}),
-            static_cast<uint16_t>(x87 | rounding << 10)};
-  }
-
-  void load() const {
-    _mm_setcsr(mxcsr);
-    asm volatile("fldcw %0" : : "m"(x87));
-  }
-
-  bool operator==(const FloatControl&) const = default;
-};
+// Runs the call under the usual floating-point controls or, half the time, under any others, and
+// tells how the controls that it left differ from those it was given.
+std::string runUnderAnyControls(Call& call, Random& random, kaxStatus& status) {
+  const auto run = [&] { status = call.run(); };
+  if (random.oneIn(2)) return controlsChangedBy(FloatControl::current(), run);
+  return controlsChangedBy(FloatControl::any(random), run);
+}
 
 // The first broken promise, or nothing.
 std::string tryCall(const Operation& operation, Random& random, uint64_t seed) {
@@ -56,14 +37,10 @@ std::string tryCall(const Operation& operation, Random& random, uint64_t seed) {
     (random.oneIn(2) ? call.size.width : call.size.height) = random.oneOf({0, -1, INT32_MIN});
   }
 
-  const FloatControl standard = FloatControl::current();
-  const FloatControl given = random.oneIn(2) ? standard : standard.varied(random);
-  given.load();
-  const kaxStatus status = call.run();
-  const FloatControl left = FloatControl::current();
-  standard.load();
-
-  if (left != given) return "the floating-point control settings changed";
+  kaxStatus status = kaxStatusOk;
+  if (std::string changed = runUnderAnyControls(call, random, status); !changed.empty()) {
+    return changed;
+  }
   return status < 0 ? call.differenceFrom(before) : call.damageSince(before);
 }
 
