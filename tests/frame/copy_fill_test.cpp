@@ -142,8 +142,12 @@ TEST(Fill, VectorsAndRows) {
 const Layout kBytes = interleaved(Type::k8u, 1);
 const Operation kCopy{nullptr, "copy", kBytes, kBytes,
                       [](Call& c) { return c.run(z5_kaxiCopy_8u_C1R); }};
-const Operation kCopyL{nullptr, "copy L", kBytes, kBytes,
-                       [](Call& c) { return c.run(z5_kaxiCopy_8u_C1R_L); }};
+const Operation kCopyL{.function = nullptr,
+                       .name = "copy L",
+                       .src = kBytes,
+                       .dst = kBytes,
+                       .invoke = [](Call& c) { return c.run(z5_kaxiCopy_8u_C1R_L); },
+                       .wideSteps = true};
 const Operation kSet{nullptr, "set", kInPlace, kBytes, [](Call& c) {
                        return c.run(+[](uint8_t* p, int step, kaxRoiSize size) {
                          return z5_kaxiSet_8u_C1R(7, p, step, size);

@@ -6,6 +6,7 @@
 
 #include "kaxcc.h"
 #include "support/layout.h"
+#include "support/random.h"
 
 namespace kax::test {
 
@@ -16,7 +17,27 @@ enum class Arrangement {
   kAligned,   // every row at a multiple of 64 bytes; the first follows an unreadable page
   kRagged,    // any padding and alignment, against either page
   kBottomUp,  // the same with negative steps
-  kFarApart,  // rows nearly 2 GiB apart, and aligned as in kAligned
+  // Rows nearly 2 GiB apart, or 2 GiB and more where steps have 64 bits, aligned as in kAligned;
+  // each image lies more than 4 GiB from the others.
+  kFarApart,
+  kFarBottomUp,  // the same with negative steps
+  // Sources whose rows overlap, with a step of at least one sample less than the row; destinations
+  // as in kTight, where a step below the row is not legal.
+  kOverlapping,
+  kRepeated,  // sources with a step of 0, so that each row reads the same bytes; destinations tight
+};
+
+// Whether the arrangement gives some step below 1, which some families reject.
+constexpr bool hasStepsBelowOne(Arrangement arrangement) {
+  using enum Arrangement;
+  return arrangement == kBottomUp || arrangement == kFarBottomUp || arrangement == kRepeated;
+}
+
+// Where a fuzzer's choices for each plane come from, beyond the arrangement; without them, from
+// the seed. Each call draws from a copy, so that calls with the same steering have equal images.
+struct Steering {
+  std::optional<Random> places;  // paddings, alignments and the page that an image lies against
+  std::optional<Random> pixels;
 };
 
 enum class PointerKind {
@@ -31,9 +52,10 @@ class Call {
   // not on the arrangement. The destination is filled too, so that untouched samples show.
   Call(const Operation& operation, kaxRoiSize roiSize,
        Arrangement arrangement = Arrangement::kTight, uint64_t seed = 1,
-       Content content = Content::kNoise);
+       Content content = Content::kNoise, Steering steering = {});
 
   kaxRoiSize size;  // as it is passed; changing it does not change the images
+  Arrangement arrangement;
   std::vector<Image> src, dst;
 
   // The pointer, counted in the order in which they are handed out, that is passed as null.
@@ -77,8 +99,10 @@ class Call {
 
   // The first change that no call may make: to a source, or to any padding. Empty if there is none.
   std::string damageSince(const Call& before) const;
-  // That, or the first destination sample that differs.
+  // That, or the first destination sample that differs, with the samples around it.
   std::string differenceFrom(const Call& expected) const;
+  // The size, the steps and placements of the images, and the parameters of the last run.
+  std::string arguments() const;
 
   // ---- For the rows of the table
 
@@ -109,14 +133,11 @@ class Call {
   // A parameter that may have any value; one that is usually between two bounds.
   template <class T>
   T parameter(T typical) {
-    if (wild == nullptr || wild->oneIn(2)) return typical;
-    Image bits(std::is_integral_v<T> ? Type::k32s : sizeof(T) == 4 ? Type::k32f : Type::k64f, 1);
-    bits.fill(Content::kAnyBits, *wild);
-    return bits.get<T>(0);
+    return remembered(anyParameter(typical));
   }
   int parameter(int typical, int low, int high) {
-    if (wild == nullptr) return typical;
-    return wild->oneIn(8) ? parameter(typical) : wild->between(low, high);
+    if (wild == nullptr) return remembered(typical);
+    return remembered(wild->oneIn(8) ? anyParameter(typical) : wild->between(low, high));
   }
 
   // An array of parameters.
@@ -154,6 +175,21 @@ class Call {
   }
   void setRunning(bool running);
   void forbidPadding(bool forbidden);
+  void prepare();
+
+  template <class T>
+  T anyParameter(T typical) {
+    if (wild == nullptr || wild->oneIn(2)) return typical;
+    Image bits(std::is_integral_v<T> ? Type::k32s : sizeof(T) == 4 ? Type::k32f : Type::k64f, 1);
+    bits.fill(Content::kAnyBits, *wild);
+    return bits.get<T>(0);
+  }
+  template <class T>
+  T remembered(T value) {
+    parameters_.push_back(describeParameter(static_cast<double>(value)));
+    return value;
+  }
+  static std::string describeParameter(double value);
 
   const Operation* operation_;
   bool running_ = false;
@@ -161,6 +197,7 @@ class Call {
   size_t nextPlane_ = 0;
   size_t stepCount_ = 0;
   std::vector<PointerKind> pointers_;
+  std::vector<std::string> parameters_;
   std::vector<std::shared_ptr<void>> arrays_;
   std::optional<Image> work_;
 };

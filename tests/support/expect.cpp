@@ -10,12 +10,12 @@ namespace {
 // Holds whole blocks of every operation.
 constexpr kaxRoiSize kGoodSize{24, 16};
 
-std::string describe(const Operation& operation, const Call& call, Arrangement arrangement) {
-  testing::Message text;
-  text << operation.label() << ", " << call.size.width << " x " << call.size.height
-       << ", arrangement " << static_cast<int>(arrangement);
-  if (call.nullPointer) text << ", pointer " << *call.nullPointer << " null";
-  return text.GetString();
+std::string describe(const Operation& operation, const Call& call) {
+  return operation.label() + ", " + call.arguments();
+}
+
+bool isFar(Arrangement arrangement) {
+  return arrangement == Arrangement::kFarApart || arrangement == Arrangement::kFarBottomUp;
 }
 
 }  // namespace
@@ -30,24 +30,29 @@ bool onlyListed(const Operation& operation) {
 void expectMatches(const Operation& operation, const Reference& reference, const Sweep& sweep) {
   if (onlyListed(operation)) return;
   using enum Arrangement;
+  // Rows this far apart take address space for each; the swept sizes reach every block boundary.
+  constexpr int kMostFarRows = 64;
   Random random(1);
-  for (const Arrangement arrangement : {kTight, kAligned, kRagged, kBottomUp}) {
-    if (arrangement == kBottomUp && !sweep.negativeSteps) continue;
+  for (const Arrangement arrangement :
+       {kTight, kAligned, kRagged, kBottomUp, kOverlapping, kRepeated, kFarApart, kFarBottomUp}) {
+    if (hasStepsBelowOne(arrangement) && !sweep.negativeSteps) continue;
     std::vector<kaxRoiSize> sizes;
     const int heights = sweep.maxHeight - sweep.minSize.height + 1;
     for (int width = sweep.minSize.width; width <= sweep.maxWidth; ++width) {
       sizes.push_back(
           {width, sweep.minSize.height + (width + static_cast<int>(arrangement)) % heights});
     }
-    sizes.insert(sizes.end(), sweep.extraSizes.begin(), sweep.extraSizes.end());
+    for (const kaxRoiSize size : sweep.extraSizes) {
+      if (!isFar(arrangement) || size.height <= kMostFarRows) sizes.push_back(size);
+    }
 
     for (const kaxRoiSize size : sizes) {
       const uint64_t seed = random.bits();
       Call actual(operation, size, arrangement, seed, sweep.content);
       Call expected(operation, size, arrangement, seed, sweep.content);
       const kaxStatus status = sweep.invoke ? sweep.invoke(actual) : actual.run();
-      ASSERT_EQ(status, reference(expected)) << describe(operation, actual, arrangement);
-      ASSERT_EQ(actual.differenceFrom(expected), "") << describe(operation, actual, arrangement);
+      ASSERT_EQ(status, reference(expected)) << describe(operation, actual);
+      ASSERT_EQ(actual.differenceFrom(expected), "") << describe(operation, actual);
     }
   }
 }
@@ -56,8 +61,9 @@ void expectRejected(const Operation& operation, kaxStatus status,
                     const std::function<void(Call&)>& spoil) {
   Call call(operation, kGoodSize);
   spoil(call);
-  const std::string where = describe(operation, call, Arrangement::kTight);
-  EXPECT_EQ(call.run(), status) << where;
+  const kaxStatus given = call.run();
+  const std::string where = describe(operation, call);
+  EXPECT_EQ(given, status) << where;
   EXPECT_EQ(call.differenceFrom(Call(operation, kGoodSize)), "") << where;
 }
 

@@ -11,13 +11,14 @@ namespace kax::test {
 using Reference = std::function<kaxStatus(Call&)>;
 
 // The ROIs over which an operation is compared with its reference: every width up to maxWidth,
-// with heights up to maxHeight in turn, and the extra sizes; each in every arrangement.
+// with heights up to maxHeight in turn, and the extra sizes; each in every arrangement (far-apart
+// rows only for the extra sizes of at most 64 rows).
 struct Sweep {
   kaxRoiSize minSize{1, 1};
   int maxWidth = 70;
   int maxHeight = 5;
   std::vector<kaxRoiSize> extraSizes{{509, 8}};
-  bool negativeSteps = true;
+  bool negativeSteps = true;  // and steps of 0: false where the operation rejects steps below 1
   Content content = Content::kNoise;
   // Runs the library in place of the table's row, to give it other parameters.
   std::function<kaxStatus(Call&)> invoke{};

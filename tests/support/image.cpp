@@ -77,34 +77,62 @@ int sizeOf(Type type) {
 
 void Image::Unmap::operator()(uint8_t* mapping) const { munmap(mapping, bytes); }
 
+// Overlapping rows have no padding between them. Rows mapped one by one are watched up to the
+// edges of their pages, so that a stray access there shows in any build.
 void Image::forEachPadding(auto visit) const {
-  const int64_t between = std::abs(step_) - rowBytes();
+  const int64_t between = std::max<int64_t>(0, std::abs(step_) - rowBytes());
   for (int64_t y = 0; y < rows_; ++y) {
     const int64_t place = step_ < 0 ? rows_ - 1 - y : y;
     uint8_t* const rowEnd = row(y) + rowBytes();
-    const int64_t before = std::min(kMargin, place == 0 ? row(y) - begin_ : between);
-    visit(row(y) - before, before);
-    visit(rowEnd, std::min(kMargin, place == rows_ - 1 ? end_ - rowEnd : between));
+    int64_t before = place == 0 ? row(y) - begin_ : between;
+    int64_t after = place == rows_ - 1 ? end_ - rowEnd : between;
+    if (sparse_) {
+      const int64_t start = row(y) - begin_;
+      before = std::min(before, start - std::max<int64_t>(0, start - kMargin) / page_ * page_);
+      after = std::min(
+          after, (start + rowBytes() + kMargin + page_ - 1) / page_ * page_ - (start + rowBytes()));
+    } else {
+      before = std::min(kMargin, before);
+      after = std::min(kMargin, after);
+    }
+    if (before > 0) visit(row(y) - before, before);
+    if (after > 0) visit(rowEnd, after);
+  }
+}
+
+void Image::makeReadable(int64_t offset, int64_t length) {
+  const int64_t first = std::max<int64_t>(0, offset) / page_ * page_;
+  const int64_t last = std::min(end_ - begin_, (offset + length + page_ - 1) / page_ * page_);
+  if (last > first && mprotect(begin_ + first, last - first, PROT_READ | PROT_WRITE) != 0) {
+    throw std::bad_alloc();
   }
 }
 
 Image::Image(Type type, int64_t columns, int64_t rows, Placement placement)
-    : type_(type), columns_(columns), rows_(rows), step_(placement.step) {
-  const int64_t page = sysconf(_SC_PAGESIZE);
+    : type_(type),
+      columns_(columns),
+      rows_(rows),
+      step_(placement.step),
+      placement_(placement),
+      page_(sysconf(_SC_PAGESIZE)),
+      sparse_(rows > 1 && std::abs(step_) - rowBytes() > 2 * kMargin + 4 * page_) {
   const int64_t span = rows > 0 ? (rows - 1) * std::abs(step_) + rowBytes() : 0;
-  const int64_t readable = (span + placement.gap + page - 1) / page * page;
-  const size_t bytes = readable + 2 * page;
+  const int64_t readable = (span + placement.gap + page_ - 1) / page_ * page_;
+  const size_t bytes = placement.isolation + readable + 2 * page_;
   void* mapping = mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANON | MAP_NORESERVE, -1, 0);
   if (mapping == MAP_FAILED) throw std::bad_alloc();
   mapping_ = {static_cast<uint8_t*>(mapping), Unmap{bytes}};
-  begin_ = mapping_.get() + page;
+  begin_ = mapping_.get() + placement.isolation + page_;
   end_ = begin_ + readable;
-  if (readable > 0 && mprotect(begin_, readable, PROT_READ | PROT_WRITE) != 0) {
-    throw std::bad_alloc();
-  }
 
   uint8_t* const lowest = placement.atEnd ? end_ - placement.gap - span : begin_ + placement.gap;
   first_ = step_ < 0 && rows > 0 ? lowest - (rows - 1) * step_ : lowest;
+  if (!sparse_) {
+    makeReadable(0, readable);
+  } else {
+    for (int64_t y = 0; y < rows; ++y)
+      makeReadable(row(y) - begin_ - kMargin, rowBytes() + 2 * kMargin);
+  }
   for (int64_t y = 0; y < rows; ++y) std::memset(row(y), kPaddingByte, rowBytes());
   forEachPadding([](uint8_t* p, int64_t length) { std::memset(p, kPaddingByte, length); });
 }
@@ -155,17 +183,39 @@ void Image::forbidPadding(bool forbidden) const {
   });
 }
 
-std::string Image::differenceFrom(const Image& expected) const {
+bool Image::sameSample(const Image& other, int64_t x, int64_t y) const {
   const int size = sizeOf(type_);
+  return std::memcmp(row(y) + x * size, other.row(y) + x * size, size) == 0 ||
+         (std::isnan(value(x, y)) && std::isnan(other.value(x, y)));
+}
+
+std::string Image::differenceFrom(const Image& expected) const {
   for (int64_t y = 0; y < rows_; ++y) {
     if (std::memcmp(row(y), expected.row(y), rowBytes()) == 0) continue;
     for (int64_t x = 0; x < columns_; ++x) {
-      if (std::memcmp(row(y) + x * size, expected.row(y) + x * size, size) == 0) continue;
-      if (std::isnan(value(x, y)) && std::isnan(expected.value(x, y))) continue;
+      if (sameSample(expected, x, y)) continue;
       std::ostringstream text;
       text.precision(17);
       text << "sample " << x << " of row " << y << " is " << value(x, y) << ", not "
            << expected.value(x, y);
+      // The block around it, as the rows of both images; * marks each sample that differs.
+      constexpr int64_t kAcross = 6;
+      constexpr int64_t kAbove = 2;
+      const int64_t left = std::max<int64_t>(0, x - kAcross);
+      const int64_t right = std::min(columns_, x + kAcross + 1);
+      text.precision(9);
+      text << "; samples " << left << " to " << right - 1 << " (actual | expected):";
+      for (int64_t near = std::max<int64_t>(0, y - kAbove); near < std::min(rows_, y + kAbove + 1);
+           ++near) {
+        text << "\n    row " << near << ":";
+        for (const Image* image : {this, &expected}) {
+          for (int64_t column = left; column < right; ++column) {
+            text << " " << image->value(column, near)
+                 << (sameSample(expected, column, near) ? "" : "*");
+          }
+          if (image == this) text << " |";
+        }
+      }
       return text.str();
     }
   }

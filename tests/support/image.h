@@ -1,4 +1,6 @@
-// One plane in memory of its own, between two unreadable pages.
+// One plane in memory of its own, between two unreadable pages. Rows far apart are mapped one by
+// one, so that a step of many GiB costs no more than a small one and the space between is
+// unreadable.
 #pragma once
 
 #include <cstdint>
@@ -23,9 +25,11 @@ enum class Content {
 };
 
 struct Placement {
-  int64_t step;       // in bytes; negative for an image stored bottom-up
+  int64_t step;       // in bytes; negative for an image stored bottom-up, below the row for overlap
   bool atEnd = true;  // against the page after the image, or against the one before it
   int gap = 0;        // bytes between the image and that page
+  // Address space kept unmapped before the image, which puts it far from the images made before.
+  int64_t isolation = 0;
 };
 
 class Image {
@@ -41,6 +45,7 @@ class Image {
   int64_t rows() const { return rows_; }
   int64_t rowBytes() const { return columns_ * sizeOf(type_); }
   int64_t step() const { return step_; }
+  const Placement& placement() const { return placement_; }
 
   template <class T = uint8_t>
   T* row(int64_t y) const {
@@ -71,8 +76,8 @@ class Image {
   // Under AddressSanitizer, makes any access to those bytes an error, or allows it again.
   void forbidPadding(bool forbidden) const;
 
-  // Where the samples first differ from those of `expected`; empty if nowhere. Samples are compared
-  // bit for bit, but any NaN matches any other.
+  // Where the samples first differ from those of `expected`, with both blocks of samples around
+  // that place; empty if nowhere. Samples are compared bit for bit, but any NaN matches any other.
   std::string differenceFrom(const Image& expected) const;
 
  private:
@@ -82,9 +87,15 @@ class Image {
   };
 
   void forEachPadding(auto visit) const;
+  bool sameSample(const Image& other, int64_t x, int64_t y) const;
+  // The readable bytes from `offset` past begin_, rounded out to whole pages.
+  void makeReadable(int64_t offset, int64_t length);
 
   Type type_;
   int64_t columns_, rows_, step_;
+  Placement placement_;
+  int64_t page_;
+  bool sparse_;  // only the pages around each row are readable
   std::unique_ptr<uint8_t, Unmap> mapping_;
   uint8_t* begin_;  // of the readable pages
   uint8_t* end_;

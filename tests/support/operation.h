@@ -22,6 +22,8 @@ struct Operation {
   std::function<void(Call&)> prepare{};
   // Bytes of the images, for each pixel, that are neither read nor written.
   double unusedBytesPerPixel = 0;
+  // Whether the steps are 64-bit, so that rows can lie 2 GiB and more apart.
+  bool wideSteps = false;
 
   std::string label() const { return variant.empty() ? name : name + "/" + variant; }
 };
@@ -29,12 +31,19 @@ struct Operation {
 // The name under which the shared library exports a function.
 std::string nameOf(AnyFunction function);
 
+template <class... Arguments>
+constexpr bool takesWideSteps(kaxStatus (*)(Arguments...)) {
+  return (... || (std::is_same_v<Arguments, int64_t> || std::is_same_v<Arguments, const int64_t*>));
+}
+
 // A row that calls its function in a way of its own.
 template <class Function>
 Operation customOperation(Function* function, Layout src, Layout dst,
                           std::function<kaxStatus(Call&)> invoke) {
   const auto any = reinterpret_cast<AnyFunction>(function);
-  return {any, nameOf(any), std::move(src), std::move(dst), std::move(invoke)};
+  Operation row{any, nameOf(any), std::move(src), std::move(dst), std::move(invoke)};
+  row.wideSteps = takesWideSteps(function);
+  return row;
 }
 
 // A row for the usual order of arguments. Each of `parameters` makes, from the Call, one of the
