@@ -7,6 +7,7 @@
 #include "frame/clamp_table.h"
 #include "frame/random.h"
 #include "frame/statistics.h"
+#include "support/float_sum.h"
 #include "support/image.h"
 
 namespace kax::test {
@@ -117,6 +118,29 @@ TEST(Statistics, SumKeepsItsOrderOfAdditions) {
     double sum = 0;
     z5_kaxiSum_32f_C1R(image.row<float>(0), 0, {c.width, 1}, &sum, c.hint);
     EXPECT_EQ(sum - 0x1p24, c.gained) << c.width << " at " << c.gap;
+  }
+}
+
+// Values of many magnitudes, so that another order of the additions gives another sum: every
+// remainder of the blocks of 16, with the first row at each 4-byte place within 64 bytes and the
+// others elsewhere.
+TEST(Statistics, SumAddsInItsOrderAtEveryAlignment) {
+  Random random(3);
+  for (const int hint : {1, kHintAccurate}) {
+    for (int width = 1; width <= 48; ++width) {
+      for (int gap = 0; gap < 64; gap += 4) {
+        Image image(Type::k32f, width, 3, {width * 4 + 20, false, gap});
+        for (int i = 0; i < width * 3; ++i) {
+          const double magnitude = std::ldexp(1.0, random.between(-30, 30));
+          image.set<float>(i % width, i / width,
+                           static_cast<float>((random.unit() - 0.3) * magnitude));
+        }
+        double sum = 0;
+        z5_kaxiSum_32f_C1R(image.row<float>(0), image.step(), {width, 3}, &sum, hint);
+        ASSERT_EQ(sum, orderedSum(image, width, 3, hint))
+            << "width " << width << " at " << gap << ", hint " << hint;
+      }
+    }
   }
 }
 

@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "support/expect.h"
+#include "support/float_sum.h"
 
 namespace kax::test::reduce {
 namespace {
@@ -40,37 +42,85 @@ TEST(ToneMap, KnownRows) {
   }
 }
 
-void forEachPixel(const Call& call, auto body) {
-  for (int y = 0; y < call.size.height; ++y) {
-    for (int x = 0; x < call.size.width; ++x) body(x, y);
+void forEachPixel(kaxRoiSize size, auto body) {
+  for (int y = 0; y < size.height; ++y) {
+    for (int x = 0; x < size.width; ++x) body(x, y);
   }
+}
+
+// The scale from the largest element, or from the mean summed in its own order.
+kaxStatus toneMapReference(const Image& src, kaxRoiSize size, bool linear, Image& dst) {
+  float scale = 0;
+  if (linear) {
+    float largest = -FLT_MAX;
+    forEachPixel(size, [&](int x, int y) { largest = std::max(src.get<float>(x, y), largest); });
+    if (largest < 0) return kaxStatusNegativeReferenceWarning;
+    if (largest > FLT_MIN) scale = 255.0f / largest;
+  } else {
+    const double mean = orderedSum(src, size.width, size.height, 1) /
+                        static_cast<double>(int64_t{size.width} * size.height);
+    if (mean + mean < 0) return kaxStatusNegativeReferenceWarning;
+    if (mean + mean > FLT_MIN) scale = static_cast<float>(255 / (mean + mean));
+  }
+  if (scale > FLT_MAX) scale = 0;
+  forEachPixel(size, [&](int x, int y) {
+    const float product = scale * src.get<float>(x, y);
+    dst.setValue(x, y, product >= 255 ? 255 : product > 0 ? std::trunc(product) : 0);
+  });
+  return kaxStatusOk;
 }
 
 TEST(ToneMap, MatchesReference) {
   for (const auto function : {kLinear, kMean}) {
-    Operation row = operationOf(function);
-    // Whole numbers, whose sum is the same in any order.
-    row.prepare = [](Call& call) {
-      forEachPixel(call, [&](int x, int y) {
-        call.src[0].setValue(x, y, std::floor(call.src[0].value(x, y) * 999) + 1);
-      });
-    };
+    const Operation& row = operationOf(function);
     expectMatches(row, [&](Call& call) {
-      float largest = 0;
-      double sum = 0;
-      forEachPixel(call, [&](int x, int y) {
-        largest = std::max(largest, call.src[0].get<float>(x, y));
-        sum += call.src[0].value(x, y);
-      });
-      const double mean = sum / (call.size.width * call.size.height);
-      const float scale =
-          function == kLinear ? 255 / largest : static_cast<float>(255 / (2 * mean));
-      forEachPixel(call, [&](int x, int y) {
-        call.dst[0].setValue(x, y, std::min(scale * call.src[0].get<float>(x, y), 255.0f));
-      });
-      return kaxStatusOk;
+      return toneMapReference(call.src[0], call.size, function == kLinear, call.dst[0]);
     });
     expectChecks(row);
+  }
+}
+
+// Rows whose mean depends on the order of its additions, by far more than one rounding: a sum of 16
+// that starts on 32 bytes cancels the 1s into 2^60; one of 24 cancels 2^26 in its group of 8, and
+// with a head of its own would lose the 3; one of 20 does so in its block of 16.
+TEST(ToneMap, MeanKeepsTheOrderOfTheSumAtEveryAlignment) {
+  const struct {
+    int width;
+    std::vector<std::pair<int, float>> values;  // the rest 1 in rows of 16, else 0
+  } rows[] = {
+      {16, {{0, 0x1p60f}, {1, -0x1p60f}}},
+      {24, {{0, 0x1p26f}, {16, -0x1p26f}, {20, 3}, {5, 0.1f}}},
+      {20, {{0, 0x1p26f}, {8, -0x1p26f}, {16, 3}, {7, 0.25f}}},
+  };
+  for (const auto& [width, values] : rows) {
+    const kaxRoiSize size{width, 2};
+    for (int gap = 0; gap < 64; gap += 4) {
+      Image src(Type::k32f, size.width, 2, {size.width * 4 + 64, false, gap});
+      forEachPixel(size, [&](int x, int y) { src.set<float>(x, y, size.width == 16 ? 1 : 0); });
+      for (int y = 0; y < 2; ++y) {
+        for (const auto& [x, value] : values) src.set<float>(x, y, value);
+      }
+      Image actual(Type::k8u, size.width, 2), expected(Type::k8u, size.width, 2);
+      ASSERT_EQ(kMean(src.row<float>(0), static_cast<int>(src.step()), actual.row(0),
+                      static_cast<int>(actual.step()), size),
+                toneMapReference(src, size, false, expected));
+      ASSERT_EQ(actual.differenceFrom(expected), "") << size.width << " wide at " << gap;
+    }
+  }
+}
+
+// 65536 x 32769 pixels, more than a 32-bit product can count, in one row read again and again.
+// Columns j and j + 8 add up to 32768 or 0, so the lanes of the sum stay exact and the mean is 1.
+TEST(ToneMap, MeanOfMoreThanTwoToThe31Pixels) {
+  constexpr kaxRoiSize kSize{65536, 32769};
+  constexpr float kStart[] = {32766, 32767, 0.5f, 1.5f, 0, 0, 0, 0, 2, 1, -0.5f, -1.5f};
+  std::vector<float> source(kSize.width);
+  std::copy(std::begin(kStart), std::end(kStart), source.begin());
+  std::vector<uint8_t> result(kSize.width, 99);
+  ASSERT_EQ(kMean(source.data(), 0, result.data(), 0, kSize), kaxStatusOk);
+  for (int x = 0; x < kSize.width; ++x) {
+    const float product = 127.5f * source[x];
+    ASSERT_EQ(result[x], product >= 255 ? 255 : product > 0 ? static_cast<int>(product) : 0) << x;
   }
 }
 
