@@ -38,6 +38,9 @@ TEST(Arithmetic, ZeroKeepsTheBitsAndChecksComeFirst) {
   EXPECT_EQ(z5_kaxsAddC_32f(&value, &value, 1, 0), kaxStatusOk);
   EXPECT_EQ(z5_kaxsAddC_32f(&value, &result, 1, 0), kaxStatusOk);
   EXPECT_TRUE(std::signbit(result));
+  // In place, nothing is written, so not even memory that cannot be written.
+  static const float kReadOnly[] = {1, -0.0f, NAN};
+  EXPECT_EQ(z5_kaxsAddC_32f(kReadOnly, const_cast<float*>(kReadOnly), 3, 0), kaxStatusOk);
   EXPECT_EQ(z5_kaxsSubC_32f(&value, &value, 0, 0), kaxStatusBadSize);
   EXPECT_EQ(z5_kaxsSubC_32f(nullptr, &value, 0, 0), kaxStatusNullPointer);
 }

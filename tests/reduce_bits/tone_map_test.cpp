@@ -53,7 +53,9 @@ kaxStatus toneMapReference(const Image& src, kaxRoiSize size, bool linear, Image
   float scale = 0;
   if (linear) {
     float largest = -FLT_MAX;
-    forEachPixel(size, [&](int x, int y) { largest = std::max(src.get<float>(x, y), largest); });
+    forEachPixel(size, [&](int x, int y) {
+      if (const float value = src.get<float>(x, y); value > largest) largest = value;
+    });
     if (largest < 0) return kaxStatusNegativeReferenceWarning;
     if (largest > FLT_MIN) scale = 255.0f / largest;
   } else {
@@ -73,10 +75,29 @@ kaxStatus toneMapReference(const Image& src, kaxRoiSize size, bool linear, Image
 TEST(ToneMap, MatchesReference) {
   for (const auto function : {kLinear, kMean}) {
     const Operation& row = operationOf(function);
-    expectMatches(row, [&](Call& call) {
-      return toneMapReference(call.src[0], call.size, function == kLinear, call.dst[0]);
-    });
+    for (const Content content : {Content::kNoise, Content::kAnyBits}) {
+      expectMatches(row,
+                    [&](Call& call) {
+                      return toneMapReference(call.src[0], call.size, function == kLinear,
+                                              call.dst[0]);
+                    },
+                    {.content = content});
+    }
     expectChecks(row);
+  }
+}
+
+// A NaN must not erase the larger value before it in its lane, whichever lane that is.
+TEST(ToneMap, LinearSkipsNaNInEveryLane) {
+  for (int lane = 0; lane < 24; ++lane) {
+    std::vector<float> source(72, 0.5f);
+    std::vector<uint8_t> expected(72, 31), result(72);
+    for (const auto& [x, value, byte] : {std::tuple(0, 4.0f, 255), {24, NAN, 0}, {48, 1.0f, 63}}) {
+      source[lane + x] = value;
+      expected[lane + x] = byte;
+    }
+    ASSERT_EQ(kLinear(source.data(), 0, result.data(), 0, {72, 1}), kaxStatusOk);
+    ASSERT_EQ(result, expected) << lane;
   }
 }
 
