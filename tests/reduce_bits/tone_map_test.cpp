@@ -101,9 +101,10 @@ TEST(ToneMap, LinearSkipsNaNInEveryLane) {
   }
 }
 
-// Rows whose mean depends on the order of its additions, by far more than one rounding: a sum of 16
-// that starts on 32 bytes cancels the 1s into 2^60; one of 24 cancels 2^26 in its group of 8, and
-// with a head of its own would lose the 3; one of 20 does so in its block of 16.
+// Rows whose mean depends on the order of the additions by far more than one rounding. A row of 16
+// loses its 1s into 2^60 where it starts on 32 bytes, and keeps them elsewhere. Rows of 24 and 20
+// cancel 2^26 within their group of 8 or block of 16 and keep the 3, which another split of the
+// row, or a head added apart, would lose.
 TEST(ToneMap, MeanKeepsTheOrderOfTheSumAtEveryAlignment) {
   const struct {
     int width;
