@@ -6,8 +6,7 @@ namespace kax::ycc_relayout {
 namespace {
 
 constexpr Streaming kStreamLuma411{Streaming::kWidth, 512 << 10};
-// 1.5 MiB read and written, at 3.5 bytes a pixel.
-constexpr Streaming kStreamTwoPlane411{Streaming::kWidth, (1536 << 10) * 2 / 7};
+constexpr Streaming kStreamTwoPlane411{Streaming::kBytesMoved, 1536 << 10};
 
 }  // namespace
 

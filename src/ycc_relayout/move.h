@@ -15,14 +15,23 @@ int64_t sumOfSteps(const auto& view) {
 // `threshold`. Between two planar layouts only the luma is streamed; otherwise the whole
 // destination is, if its rows are aligned.
 struct Streaming {
-  enum Measure { kNever, kWidth, kSumOfSteps } measure;
-  int64_t threshold = 0;
+  enum Measure {
+    kNever,
+    kWidth,
+    kSumOfSteps,
+    kBytesMoved,  // 3.5 a pixel: two read, one of luma and a half of chroma written
+  } measure;
+  int32_t threshold = 0;
 
-  // The height must be positive. Dividing by it cannot overflow, as the product could.
+  // The sum and the product wrap as 32-bit integers do, so a huge image may come out small, or
+  // negative, and be cached.
   bool appliesTo(const auto& src, const auto& dst, kaxRoiSize size) const {
-    if (measure == kNever) return false;
-    const int64_t perRow = measure == kWidth ? size.width : sumOfSteps(src) + sumOfSteps(dst);
-    return perRow > threshold / size.height;
+    const auto wrapped = [](int64_t value) { return static_cast<uint32_t>(value); };
+    uint32_t perRow = 0;
+    if (measure == kWidth) perRow = wrapped(size.width);
+    if (measure == kSumOfSteps) perRow = wrapped(sumOfSteps(src)) + wrapped(sumOfSteps(dst));
+    if (measure == kBytesMoved) perRow = wrapped(3 * int64_t{size.width} + size.width / 2);
+    return measure != kNever && static_cast<int32_t>(perRow * wrapped(size.height)) > threshold;
   }
 };
 constexpr Streaming kCached{Streaming::kNever};

@@ -5,9 +5,13 @@
 
 #include <cstdint>
 #include <ostream>
+#include <set>
+#include <string>
 
 #include "pixel/store_record.h"
+#include "support/call.h"
 #include "support/image.h"
+#include "support/operation.h"
 
 namespace kax::test {
 
@@ -48,6 +52,25 @@ inline std::ostream& operator<<(std::ostream& out, const Stores& s) {
 inline bool streamedAsExpected(bool streams, const StoreRecord& r) {
   if (!streams) return r.streamedBytes == 0;
   return r.streamedBytes > 0 && r.unfencedBytes == 0 && r.fences > 0;
+}
+
+// Runs every row of `family` whose export's name contains `part` on aligned images of `size`, and
+// expects those named in `streaming`, and no others, to stream and fence.
+inline void expectOnlyTheseStream(const char* family, const std::string& part,
+                                  const std::set<std::string>& streaming, kaxRoiSize size) {
+  int rows = 0;
+  for (const Family* f : families()) {
+    if (std::string(f->name) != family) continue;
+    for (const Operation& operation : f->operations) {
+      if (operation.name.find(part) == std::string::npos) continue;
+      ++rows;
+      Call call(operation, size, Arrangement::kAligned, 1, Content::kFlat);
+      const StoreRecord stores = storesOf([&] { call.run(); });
+      EXPECT_TRUE(streamedAsExpected(streaming.count(operation.name) > 0, stores))
+          << operation.label() << ": " << stores.streamedBytes << " bytes streamed";
+    }
+  }
+  EXPECT_GT(rows, 0) << "no row of " << family << " names " << part;
 }
 
 // The first 16-byte-aligned byte of row 0, plus `offset`. The image needs 16 + offset spare bytes
