@@ -79,9 +79,12 @@ kaxStatus applyTwist(auto src, Dst dst, kaxRoiSize size, const float twist[3][4]
   return kaxStatusOk;
 }
 
+// The count of floats wraps as a 32-bit integer does, so a huge image may come out small.
 bool isLarge(kaxRoiSize size) {
   constexpr int kMostCachedFloats = 34992;
-  return int64_t{size.width} * size.height > kMostCachedFloats / 3;
+  const uint32_t floats =
+      3u * static_cast<uint32_t>(size.width) * static_cast<uint32_t>(size.height);
+  return static_cast<int32_t>(floats) > kMostCachedFloats;
 }
 
 // ---- 4 x 4
@@ -102,13 +105,31 @@ F32x8 z5_innerColorTwist_32f_C4R(F32x8 pixels, const TwistColumns& columns) {
 }
 
 kaxStatus applyTwist4x4(Interleaved<const float, kC4> src, Interleaved<float, kC4> dst,
-                        kaxRoiSize size, const float twist[4][4]) {
-  if (const kaxStatus error = checkTwist(src, dst, size, twist)) return error;
+                        kaxRoiSize roiSize, const float twist[4][4]) {
+  if (const kaxStatus error = checkTwist(src, dst, roiSize, twist)) return error;
   const TwistColumns columns = z5_ownSetMatrix(twist);
-  streamEachBlockOfImage<2>(true, dst, joinRows(src, dst, size), [&](int64_t y, auto block) {
-    const auto samples = expanded<4>(block);
-    store(dst.row(y), samples, z5_innerColorTwist_32f_C4R(load(src.row(y), samples), columns));
-  });
+  const kaxRoiSizeL size = joinRows(src, dst, roiSize);
+  bool streamed = false;
+  for (int64_t y = 0; y < size.height; ++y) {
+    const auto twisted = [&](auto block) {
+      return z5_innerColorTwist_32f_C4R(load(src.row(y), expanded<4>(block)), columns);
+    };
+    if (!allMultiplesOf<16>(src.row(y), dst.row(y))) {
+      forEachBlock<2>(0, size.width,
+                      [&](auto block) { store(dst.row(y), expanded<4>(block), twisted(block)); });
+      continue;
+    }
+    // A row that both images start at a multiple of 16 bytes is streamed, its odd last pixel too.
+    streamed = true;
+    forEachBlock<2, BlockKind::kStreamed>(0, size.width, [&](auto block) {
+      if constexpr (decltype(block)::kPartial) {
+        streamValue(dst.row(y) + 4 * block.x, lowHalf(twisted(block)));
+      } else {
+        store(dst.row(y), expanded<4>(block), twisted(block));
+      }
+    });
+  }
+  if (streamed) storeFence();
   return kaxStatusOk;
 }
 

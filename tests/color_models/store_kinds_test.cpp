@@ -1,4 +1,8 @@
 // When the colour twist and YCoCg store past the cache.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "kaxcc.h"
 #include "support/stores.h"
 
@@ -9,54 +13,111 @@ namespace {
 constexpr float kRotate3[3][4] = {{0, 1, 0, 0}, {0, 0, 1, 0}, {1, 0, 0, 0}};
 constexpr float kRotate4[4][4] = {{0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}, {1, 0, 0, 0}};
 
-Image floats(int64_t columns, int64_t rows) {
-  Image image(Type::k32f, columns, rows);
-  Random random(7);
-  image.fill(Content::kNoise, random);
-  return image;
+// A float image whose rows are `step` bytes apart and start `offset` bytes past a multiple of 16.
+struct Floats {
+  Image image;
+  float* at;
+  int step;
+
+  Floats(int64_t samples, int rows, int extra, int offset)
+      : image(Type::k32f, samples + 8, rows, {(samples * 4 + 32 + 15) / 16 * 16 + extra}),
+        at(alignedIn<float>(image, offset)),
+        step(static_cast<int>(image.step())) {
+    Random random(7);
+    image.fill(Content::kNoise, random);
+  }
+  // Rows without gaps, which the twists join into one.
+  Floats(int64_t samples, int rows, int offset)
+      : image(Type::k32f, samples * rows + 8, 1),
+        at(alignedIn<float>(image, offset)),
+        step(static_cast<int>(samples * 4)) {
+    Random random(7);
+    image.fill(Content::kNoise, random);
+  }
+
+  float* row(int y) const { return at + int64_t{y} * step / 4; }
+  bool aligned(int y) const { return reinterpret_cast<uintptr_t>(row(y)) % 16 == 0; }
+};
+
+struct TwistCase {
+  int width, height;
+  int srcOffset = 0, dstOffset = 0, srcExtra = 0, dstExtra = 0;  // extra bytes of a step
+  bool joined = false;  // both images without gaps between their rows, and no extras
+};
+
+std::string describe(const TwistCase& c) {
+  return std::to_string(c.width) + " x " + std::to_string(c.height) + (c.joined ? " joined" : "") +
+         ", source at " + std::to_string(c.srcOffset) + " + " + std::to_string(c.srcExtra) +
+         ", destination at " + std::to_string(c.dstOffset) + " + " + std::to_string(c.dstExtra);
 }
 
-// The three-channel float twist streams above 34992 floats, one fence at the end; the four-channel
-// one whatever the size. Both only into a destination aligned for it.
-TEST(StoreKinds, FloatTwistsStreamLargeImages) {
-  struct Case {
-    int channels, width, height, offset;
-    bool streams;
+// Runs the twist of `channels` with the images of `c`, checks its results, and returns its stores
+// and whether each row of both images starts at a multiple of 16 bytes.
+std::pair<StoreRecord, std::vector<bool>> twistOnce(int channels, const TwistCase& c) {
+  const int64_t samples = int64_t{channels} * c.width;
+  const auto place = [&](int extra, int offset) {
+    return c.joined ? Floats(samples, c.height, offset) : Floats(samples, c.height, extra, offset);
   };
-  for (const Case& c : {Case{3, 11663, 1, 0, false},
-                        {3, 11664, 1, 0, false},
-                        {3, 11665, 1, 0, true},
-                        {3, 108, 108, 0, false},
-                        {3, 2333, 5, 0, true},
-                        {3, 11665, 1, 4, false},
-                        {4, 2, 1, 0, true},
-                        {4, 40, 3, 0, true},
-                        {4, 40, 3, 4, false}}) {
-    const int64_t samples = int64_t{c.channels} * c.width;
-    const Image src = floats(samples, c.height);
-    const int64_t rowBytes = (samples * 4 + 32 + 15) / 16 * 16;
-    const Image dst(Type::k32f, rowBytes / 4, c.height, {rowBytes});
-    float* to = alignedIn<float>(dst, c.offset);
-    const int srcStep = static_cast<int>(src.step()), dstStep = static_cast<int>(dst.step());
-    const StoreRecord stores = storesOf([&] {
-      const kaxRoiSize size{c.width, c.height};
-      EXPECT_EQ(
-          c.channels == 3
-              ? kaxiColorTwist_32f_C3R(src.row<float>(0), srcStep, to, dstStep, size, kRotate3)
-              : kaxiColorTwist_32f_C4R(src.row<float>(0), srcStep, to, dstStep, size, kRotate4),
-          kaxStatusOk);
-    });
-    EXPECT_TRUE(streamedAsExpected(c.streams, stores))
-        << c.channels << " channels, " << c.width << " x " << c.height << " at " << c.offset << ": "
-        << testing::PrintToString(stores);
-    for (int y = 0; y < c.height; ++y) {
-      const float* row = to + int64_t{y} * dstStep / 4;
-      for (int64_t i = 0; i < samples; ++i) {
-        const int64_t from = i - i % c.channels + (i + 1) % c.channels;
-        ASSERT_EQ(std::bit_cast<uint32_t>(row[i]), std::bit_cast<uint32_t>(src.get<float>(from, y)))
-            << "sample " << i << " of row " << y;
+  const Floats src = place(c.srcExtra, c.srcOffset);
+  const Floats dst = place(c.dstExtra, c.dstOffset);
+  const StoreRecord stores = storesOf([&] {
+    const kaxRoiSize size{c.width, c.height};
+    EXPECT_EQ(channels == 3
+                  ? kaxiColorTwist_32f_C3R(src.at, src.step, dst.at, dst.step, size, kRotate3)
+                  : kaxiColorTwist_32f_C4R(src.at, src.step, dst.at, dst.step, size, kRotate4),
+              kaxStatusOk);
+  });
+  std::vector<bool> aligned;
+  for (int y = 0; y < c.height; ++y) {
+    aligned.push_back(src.aligned(y) && dst.aligned(y));
+    for (int64_t i = 0; i < samples; ++i) {
+      const int64_t from = i - i % channels + (i + 1) % channels;
+      if (std::bit_cast<uint32_t>(dst.row(y)[i]) != std::bit_cast<uint32_t>(src.row(y)[from])) {
+        ADD_FAILURE() << describe(c) << ": sample " << i << " of row " << y;
+        return {stores, aligned};
       }
     }
+  }
+  return {stores, aligned};
+}
+
+// The three-channel float twist streams above 34992 floats, one fence at the end, into a
+// destination aligned for it.
+TEST(StoreKinds, FloatTwistStreamsAbove34992Floats) {
+  struct Case {
+    TwistCase twist;
+    bool streams;
+  };
+  for (const Case& c : {Case{{11663, 1}, false},
+                        {{11664, 1}, false},
+                        {{11665, 1}, true},
+                        {{108, 108}, false},
+                        {{2333, 5}, true},
+                        {{2333, 5, 0, 0, 0, 0, true}, true},
+                        {{11665, 1, 0, 4}, false},
+                        {{11665, 1, 4}, true}}) {
+    const auto [stores, aligned] = twistOnce(3, c.twist);
+    EXPECT_TRUE(streamedAsExpected(c.streams, stores))
+        << describe(c.twist) << ": " << testing::PrintToString(stores);
+  }
+}
+
+// The four-channel one streams every row that both images start at a multiple of 16 bytes, its odd
+// last pixel too, whatever the size, and fences once.
+TEST(StoreKinds, FourChannelTwistStreamsEveryAlignedRow) {
+  for (const TwistCase& c : {TwistCase{1, 1},
+                             {2, 1},
+                             {3, 2, 0, 0, 0, 0, true},
+                             {3, 2, 0, 4, 0, 0, true},
+                             {40, 3},
+                             {40, 3, 0, 4},
+                             {5, 2, 4},
+                             {5, 3, 0, 0, 8},
+                             {5, 3, 0, 0, 0, 8},
+                             {7, 4, 8, 0, 8, 8}}) {
+    const auto [stores, aligned] = twistOnce(4, c);
+    const int64_t rows = std::count(aligned.begin(), aligned.end(), true);
+    EXPECT_EQ((Stores{16 * c.width * rows, rows > 0 ? 1 : 0}), stores) << describe(c);
   }
 }
 
@@ -121,6 +182,24 @@ TEST(StoreKinds, YCoCgStreamsInto32BitPlanes) {
           << "row " << y << " back";
     }
   }
+}
+
+}  // namespace
+}  // namespace kax::test
+
+namespace kax::test {
+namespace {
+
+// No other twist or YCoCg export streams: the twists at a size above the threshold, YCoCg at any.
+TEST(StoreKinds, NoOtherTwistOrYCoCgStreams) {
+  expectOnlyTheseStream("color_models", "Twist",
+                        {"kaxiColorTwist_32f_C3R", "kaxiColorTwist_32f_C4R"}, {1024, 520});
+  expectOnlyTheseStream("color_models", "YCoCg",
+                        {"kaxiSBGRToYCoCg_16s32s_C3P3R", "kaxiSBGRToYCoCg_16s32s_C4P3R",
+                         "kaxiSBGRToYCoCg_Rev_16s32s_C3P3R", "kaxiSBGRToYCoCg_Rev_16s32s_C4P3R",
+                         "kaxiYCoCgToSBGR_32s16s_P3C3R", "kaxiYCoCgToSBGR_32s16s_P3C4R",
+                         "kaxiYCoCgToSBGR_Rev_32s16s_P3C3R", "kaxiYCoCgToSBGR_Rev_32s16s_P3C4R"},
+                        {64, 4});
 }
 
 }  // namespace
