@@ -1,4 +1,4 @@
-// The float gamma never stores past the cache, however large the image and whatever vMin.
+// The gammas never store past the cache, however large the image and whatever vMin.
 #include "kaxcc.h"
 #include "support/stores.h"
 
@@ -26,6 +26,9 @@ TEST(StoreKinds, FloatGammaNeverStreams) {
         << "vMin " << vMin;
   }
 }
+
+// Nor does any other gamma.
+TEST(StoreKinds, NoGammaStreams) { expectOnlyTheseStream("gamma", "", {}, {1024, 520}); }
 
 }  // namespace
 }  // namespace kax::test
