@@ -19,6 +19,18 @@ using Integers = Channels<I32x8, 3>;
 using Words = Channels<I16x8, 3>;
 using Doubles = Channels<F64x4, 3>;
 
+// A form as a recipe holds it: an empty object that calls the function, and can be called only with
+// what the function takes.
+template <auto kFunction>
+struct FunctionForm {
+  template <class Group>
+  auto operator()(const Group& group) const -> decltype(kFunction(group)) {
+    return kFunction(group);
+  }
+};
+template <auto kFunction>
+constexpr FunctionForm<kFunction> form{};
+
 // Applies a function to each channel.
 template <class V>
 auto eachOf(const Channels<V, 3>& c, auto function) {

@@ -68,15 +68,16 @@ template <int kFull, auto kToIntegers>
 constexpr auto kLeftover =
     integerHls<kFull, refinedReciprocal, Sixty::kTimesDifference, kToIntegers>;
 
-using innerRGBToHLS_8u_C3 =
-    Recipe<kRgbBlocks<255, reciprocalEstimate>, kBlocksOf8, kLeftover<255, truncated>>;
-using innerRGBToHLS_8u_AC4 =
-    Recipe<kRgbBlocks<255, reciprocalEstimate>, kBlocksOf4, kLeftover<255, rounded>>;
-using innerRGBToHLS_16 =
-    Recipe<kRgbBlocks<65535, refinedReciprocal>, kBlocksOf4, kLeftover<65535, truncated>>;
-using innerRGBToHLS_32f = Throughout<floatHls>;
-using innerBGRToHLS_8u = Recipe<kBgrBlocks, kBlocksOf4, kLeftover<255, truncated>>;
-using innerBGRToHLS_8u_P3C3 = Throughout<kLeftover<255, truncated>>;
+constexpr Recipe innerRGBToHLS_8u_C3 =
+    Recipe{form<kRgbBlocks<255, reciprocalEstimate>>, kBlocksOf8, form<kLeftover<255, truncated>>};
+constexpr Recipe innerRGBToHLS_8u_AC4 =
+    Recipe{form<kRgbBlocks<255, reciprocalEstimate>>, kBlocksOf4, form<kLeftover<255, rounded>>};
+constexpr Recipe innerRGBToHLS_16 = Recipe{form<kRgbBlocks<65535, refinedReciprocal>>, kBlocksOf4,
+                                           form<kLeftover<65535, truncated>>};
+constexpr Recipe innerRGBToHLS_32f = throughout(form<floatHls>);
+constexpr Recipe innerBGRToHLS_8u =
+    Recipe{form<kBgrBlocks>, kBlocksOf4, form<kLeftover<255, truncated>>};
+constexpr Recipe innerBGRToHLS_8u_P3C3 = throughout(form<kLeftover<255, truncated>>);
 
 }  // namespace
 

@@ -82,10 +82,11 @@ Integers bgrLeftover(const Floats& hls) {
   return truncated(withExactGrays(hls, scaledRgb<255, Expanded>(hls)));
 }
 
-using innerHLSToRGB_8u = Recipe<rgbBlocks<255>, kBlocksOf8, rgbLeftover8>;
-using innerHLSToRGB_16 = Recipe<rgbBlocks<65535>, kBlocksOf4, rgbLeftover16>;
-using innerHLSToRGB_32f = Recipe<floatRgb<Expanded>, kBlocksOf4, floatRgb<Divided>>;
-using innerHLSToBGR_8u = Recipe<bgrBlocks, kBlocksOf4, bgrLeftover>;
+constexpr Recipe innerHLSToRGB_8u = Recipe{form<rgbBlocks<255>>, kBlocksOf8, form<rgbLeftover8>};
+constexpr Recipe innerHLSToRGB_16 = Recipe{form<rgbBlocks<65535>>, kBlocksOf4, form<rgbLeftover16>};
+constexpr Recipe innerHLSToRGB_32f =
+    Recipe{form<floatRgb<Expanded>>, kBlocksOf4, form<floatRgb<Divided>>};
+constexpr Recipe innerHLSToBGR_8u = Recipe{form<bgrBlocks>, kBlocksOf4, form<bgrLeftover>};
 
 }  // namespace
 

@@ -13,12 +13,12 @@ Planar<T, N> blueFirst(Planar<T, N> image) {
 }
 
 // Unlike everywhere else, a bad step is reported before a bad size.
-template <class R>
+template <Recipe kRecipe>
 kaxStatus convertPlanar(auto src, auto dst, kaxRoiSize size) {
   const kaxStatus status = check(kPointersFirst, size, src, dst);
   if (status == kaxStatusNullPointer) return status;
   if (const kaxStatus error = checkSteps(src, dst)) return error;
-  if (status == kaxStatusOk) convertRows<R>(src, dst, size);
+  if (status == kaxStatusOk) convertRows<kRecipe>(src, dst, size);
   return status;
 }
 
@@ -32,9 +32,9 @@ struct WithAlphaOf : Dst {
   }
 };
 
-template <class R, class Src, class Dst>
+template <Recipe kRecipe, class Src, class Dst>
 kaxStatus convertPlanarWithAlpha(Src src, Dst dst, kaxRoiSize size) {
-  return convertPlanar<R>(src, WithAlphaOf<Src, Dst>{dst, src}, size);
+  return convertPlanar<kRecipe>(src, WithAlphaOf<Src, Dst>{dst, src}, size);
 }
 
 }  // namespace kax::color_models

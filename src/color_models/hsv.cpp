@@ -49,8 +49,9 @@ Integers hsv16(const Floats& rgb) {
   return truncated({0.5f + (65535 * wrapped) / 6, 0.5f + saturation, value});
 }
 
-using innerRGBToHSV_8u = Recipe<hsv8<Ties::kCyclic>, kBlocksOf4, hsv8<Ties::kBlueFirst>>;
-using innerRGBToHSV_16u = Throughout<hsv16>;
+constexpr Recipe innerRGBToHSV_8u =
+    Recipe{form<hsv8<Ties::kCyclic>>, kBlocksOf4, form<hsv8<Ties::kBlueFirst>>};
+constexpr Recipe innerRGBToHSV_16u = throughout(form<hsv16>);
 
 // ---- HSV to RGB
 
@@ -72,8 +73,8 @@ Integers rgbOf(const Floats& hsv) {
   });
 }
 
-using innerHSVToRGB_8u = Throughout<rgbOf<255>>;
-using innerHSVToRGB_16u = Throughout<rgbOf<65535>>;
+constexpr Recipe innerHSVToRGB_8u = throughout(form<rgbOf<255>>);
+constexpr Recipe innerHSVToRGB_16u = throughout(form<rgbOf<65535>>);
 
 }  // namespace
 

@@ -107,19 +107,19 @@ Channels<V, 3> fromLab(const Channels<V, 3>& lab) {
   return toRgb(lab, kWhite<V>);
 }
 
-using innerBGRToLab_8u = Throughout<toLab8>;
-using innerBGRToLab_8u16u = Throughout<toLab16>;
-using innerBGRToLab_32f = Throughout<toLab32>;
-using innerLabToBGR_8u = Throughout<fromLab8>;
-using innerLabToBGR_16u8u = Throughout<fromLab16>;
-using innerLabToBGR_32f = Throughout<fromLab<F32x8>>;
+constexpr Recipe innerBGRToLab_8u = throughout(form<toLab8>);
+constexpr Recipe innerBGRToLab_8u16u = throughout(form<toLab16>);
+constexpr Recipe innerBGRToLab_32f = throughout(form<toLab32>);
+constexpr Recipe innerLabToBGR_8u = throughout(form<fromLab8>);
+constexpr Recipe innerLabToBGR_16u8u = throughout(form<fromLab16>);
+constexpr Recipe innerLabToBGR_32f = throughout(form<fromLab<F32x8>>);
 
 // ---- Planes. The forms with and without _L share these.
 
 template <auto kForm, class T>
 [[gnu::noinline, gnu::flatten]] kaxStatus planesToLab(Planar<const T, 3> src, Planar<T, 3> dst,
                                                       int64_t width, int64_t height) {
-  return convert<Throughout<kForm>>(src, dst, kaxRoiSizeL{width, height});
+  return convert<throughout(form<kForm>)>(src, dst, kaxRoiSizeL{width, height});
 }
 
 template <class V, class T>
@@ -133,7 +133,7 @@ template <class V, class T>
   if (std::ranges::all_of(src.planes, hasNoGaps) && std::ranges::all_of(dst.planes, hasNoGaps)) {
     size = {width * height, 1};
   }
-  convertRows<Throughout<fromLab<V>>>(src, dst, size);
+  convertRows<throughout(form<fromLab<V>>)>(src, dst, size);
   return kaxStatusOk;
 }
 

@@ -39,7 +39,7 @@ Integers toLuv8(const Floats& rgb) {
   return rounded(toCodes<255>(withChroma(lightness(y > kDarkLimit, y, root), xyz)));
 }
 
-using innerRGBToLUV_8u = Throughout<toLuv8>;
+constexpr Recipe innerRGBToLUV_8u = throughout(form<toLuv8>);
 
 // ---- 16u and 16s
 
@@ -66,8 +66,8 @@ Integers toLuv16(const Floats& rgb) {
 }
 
 template <Cut kLeftover>
-using innerRGBToLUV_16 =
-    Recipe<toLuv16<Cut::kTruncate, Cut::kRound>, kBlocksOf4, toLuv16<kLeftover, kLeftover>>;
+constexpr Recipe innerRGBToLUV_16 = Recipe{form<toLuv16<Cut::kTruncate, Cut::kRound>>, kBlocksOf4,
+                                           form<toLuv16<kLeftover, kLeftover>>};
 
 // ---- 32f
 
@@ -80,7 +80,7 @@ Floats toLuv32(const Floats& rgb) {
 }
 
 template <int kChannels>
-using innerRGBToLUV_32f = Throughout<toLuv32<kChannels>>;
+constexpr Recipe innerRGBToLUV_32f = throughout(form<toLuv32<kChannels>>);
 
 }  // namespace
 

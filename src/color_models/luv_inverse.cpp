@@ -123,12 +123,14 @@ Integers toRgbHalfFirst(const Floats& code) {
   return unlessBlack(luv, Integers{red, green, blue});
 }
 
-using innerLUVToRGB_8u_C3 =
-    Recipe<toRgbHalfLast<kWhitePoint>, kBlocksOf4, toRgbHalfLast<kFinerWhitePoint>>;
-using innerLUVToRGB_8u_AC4 = Recipe<toRgbByEstimates<255>, kBlocksOf4, toRgbHalfFirst<255>>;
-using innerLUVToRGB_16 = Recipe<toRgbByEstimates<65535>, kBlocksOf4, toRgbHalfFirst<65535>>;
-using innerLUVToRGB_32f_C3 = Throughout<toRgb32FromThree>;
-using innerLUVToRGB_32f_AC4 = Throughout<toRgb32FromFour>;
+constexpr Recipe innerLUVToRGB_8u_C3 =
+    Recipe{form<toRgbHalfLast<kWhitePoint>>, kBlocksOf4, form<toRgbHalfLast<kFinerWhitePoint>>};
+constexpr Recipe innerLUVToRGB_8u_AC4 =
+    Recipe{form<toRgbByEstimates<255>>, kBlocksOf4, form<toRgbHalfFirst<255>>};
+constexpr Recipe innerLUVToRGB_16 =
+    Recipe{form<toRgbByEstimates<65535>>, kBlocksOf4, form<toRgbHalfFirst<65535>>};
+constexpr Recipe innerLUVToRGB_32f_C3 = throughout(form<toRgb32FromThree>);
+constexpr Recipe innerLUVToRGB_32f_AC4 = throughout(form<toRgb32FromFour>);
 
 }  // namespace
 

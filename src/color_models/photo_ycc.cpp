@@ -41,7 +41,7 @@ Words toYccBySums(const Words& rgb) {
 }
 
 template <Split kSplit>
-using innerRGBToYCC_8u = Recipe<toYccByProducts, kSplit, toYccBySums>;
+constexpr Recipe innerRGBToYCC_8u = Recipe{form<toYccByProducts>, kSplit, form<toYccBySums>};
 
 // ---- YCC to RGB, 8u. Every step floors.
 
@@ -68,7 +68,7 @@ Words toRgbBySums(const Words& ycc) {
 }
 
 template <Split kSplit>
-using innerYCCToRGB_8u = Recipe<toRgbByProducts, kSplit, toRgbBySums>;
+constexpr Recipe innerYCCToRGB_8u = Recipe{form<toRgbByProducts>, kSplit, form<toRgbBySums>};
 
 // ---- RGB to YCC, 16u, 16s and 32f
 
@@ -105,9 +105,10 @@ Integers toYccPremultiplied(const Floats& rgb) {
                     k16PlusHalf.gray2 + 0.372876f * r - 0.312237f * g - 0.0606389f * b});
 }
 
-using innerRGBToYCC_16u = Recipe<toYccRounded, kBlocksOf4, toYccPremultiplied>;
-using innerRGBToYCC_16s = Recipe<toYccRounded, kBlocksOf4, toYccHalfUp>;
-using innerRGBToYCC_32f = Throughout<toYcc32>;
+constexpr Recipe innerRGBToYCC_16u =
+    Recipe{form<toYccRounded>, kBlocksOf4, form<toYccPremultiplied>};
+constexpr Recipe innerRGBToYCC_16s = Recipe{form<toYccRounded>, kBlocksOf4, form<toYccHalfUp>};
+constexpr Recipe innerRGBToYCC_32f = throughout(form<toYcc32>);
 
 // ---- YCC to RGB, 16u, 16s and 32f
 
@@ -134,9 +135,10 @@ Integers toRgbPremultiplied(const Floats& ycc) {
       {y + kRedGain * d2, (y - 0.4302726f * d1) - 0.92714345f * d2, y + kBlueGain * d1});
 }
 
-using innerYCCToRGB_16u = Recipe<toRgbRounded, kBlocksOf4, toRgbPremultiplied>;
-using innerYCCToRGB_16s = Throughout<toRgbTruncated>;
-using innerYCCToRGB_32f = Throughout<toRgb32>;
+constexpr Recipe innerYCCToRGB_16u =
+    Recipe{form<toRgbRounded>, kBlocksOf4, form<toRgbPremultiplied>};
+constexpr Recipe innerYCCToRGB_16s = throughout(form<toRgbTruncated>);
+constexpr Recipe innerYCCToRGB_32f = throughout(form<toRgb32>);
 
 }  // namespace
 

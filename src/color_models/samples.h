@@ -6,12 +6,6 @@
 
 namespace kax::color_models {
 
-// The pixels that a view loads or stores at once: a vector for each channel.
-template <class View>
-constexpr int kPixelsAtOnce = sizeof(typename View::Sample) == 1   ? 16
-                              : sizeof(typename View::Sample) == 8 ? 4
-                                                                   : 8;
-
 // Columns N * i .. N * i + N - 1 of a block. Those of a partial block may be none.
 template <int N, int kSize, BlockKind kKind>
 Block<N, kKind> partOf(Block<kSize, kKind> block, int i) {

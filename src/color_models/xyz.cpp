@@ -40,9 +40,11 @@ Words wideTransform(const Words& c) {
 }
 
 template <Split kSplit>
-using innerRGBToXYZ_8u = Recipe<narrowTransform<kToXyzQ15>, kSplit, wideTransform<kToXyzQ16>>;
+constexpr Recipe innerRGBToXYZ_8u =
+    Recipe{form<narrowTransform<kToXyzQ15>>, kSplit, form<wideTransform<kToXyzQ16>>};
 template <Split kSplit>
-using innerXYZToRGB_8u = Recipe<narrowTransform<kToRgbQ13>, kSplit, wideTransform<kToRgbQ16>>;
+constexpr Recipe innerXYZToRGB_8u =
+    Recipe{form<narrowTransform<kToRgbQ13>>, kSplit, form<wideTransform<kToRgbQ16>>};
 
 // ---- 16u, 16s and 32f
 
@@ -57,10 +59,10 @@ Floats toXyz32(const Floats& rgb) {
 
 Floats toRgb32(const Floats& xyz) { return limitedToUnit(transform<kSubtracted>(XYZToRGB, xyz)); }
 
-using innerRGBToXYZ_16 = Throughout<toXyz16>;
-using innerXYZToRGB_16 = Throughout<toRgb16>;
-using innerRGBToXYZ_32f = Throughout<toXyz32>;
-using innerXYZToRGB_32f = Throughout<toRgb32>;
+constexpr Recipe innerRGBToXYZ_16 = throughout(form<toXyz16>);
+constexpr Recipe innerXYZToRGB_16 = throughout(form<toRgb16>);
+constexpr Recipe innerRGBToXYZ_32f = throughout(form<toXyz32>);
+constexpr Recipe innerXYZToRGB_32f = throughout(form<toRgb32>);
 
 }  // namespace
 

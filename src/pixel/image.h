@@ -1,6 +1,6 @@
 // Views of the caller's images. A view is made from an export's arguments before they are checked,
-// so making one is safe whatever is null. Its load() and store() hide the layout: channels come
-// and go in the order R, G, B (or the model's own), one vector each.
+// so making one is safe whatever is null. Those of channels (ChannelView) hide the layout in load()
+// and store(): channels come and go in the order R, G, B (or the model's own), one vector each.
 #pragma once
 
 #include <algorithm>
@@ -140,6 +140,20 @@ struct Planar : Image<T, N> {
   void store(int64_t y, auto block, const Channels<V, size_t{N}>& channels) const {
     unroll<N>([&](int i) { kax::store(this->row(y, i), block, channels[i]); });
   }
+};
+
+// The pixels that a view of channels loads or stores at once: a vector for each channel.
+template <class View>
+constexpr int kPixelsAtOnce = sizeof(typename View::Sample) == 1   ? 16
+                              : sizeof(typename View::Sample) == 8 ? 4
+                                                                   : 8;
+
+// What the walks ask of a view of channels: load(y, block) gives each channel of a block of row y
+// as a vector, and a destination's store(y, block, channels) takes them back.
+template <class View>
+concept ChannelView = requires(const View& view, int64_t y) {
+  typename View::Sample;
+  view.load(y, Block<kPixelsAtOnce<View>>{0});
 };
 
 template <Layout kLayout, class T>

@@ -134,6 +134,17 @@ struct Packed422 : Image<T, 1> {
   }
 };
 
+// What the walks ask of a view of luma and chroma: its sampling, loadLuma(y, block) and
+// loadChroma(y, block) in a source, store(y, block, luma, chroma) in a destination.
+template <class View>
+concept LumaChromaView = requires(const View& view, int64_t y, Block<16> block, U8x16 luma,
+                                  Chroma<I16x8> chroma) {
+  { View::kSampling } -> std::convertible_to<Sampling>;
+  { view.loadLuma(y, block) } -> std::same_as<U8x16>;
+  { view.loadChroma(y, block) } -> std::same_as<Chroma<I16x8>>;
+  view.store(y, block, luma, chroma);
+};
+
 // `kOrder` is that of the caller's arrays; the view's planes are always Y, Cb, Cr.
 template <Sampling kGroup, ChromaOrder kOrder = kCbCr, class T, std::integral Step>
 ThreePlane<T, kGroup> threePlane(T* const* data, const Step* steps) {

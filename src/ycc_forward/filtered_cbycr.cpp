@@ -68,9 +68,13 @@ void filterPairs(const auto& src, const auto& dst, int64_t y, int64_t begin, int
                  Terms left = Terms{}) {
   forEachBlock<kBlockWidth>(begin, end, [&](auto block) {
     const auto channels = src.load(y, block);
-    const auto even = Filter::even(evenPixels(channels));
-    const auto odd = Filter::odd(oddPixels(channels));
-    dst.store(y, block, Pairs<typename Filter::Luma>(channels).lumaOfWeighed(),
+    const Rgb evenRgb = evenPixels(channels);
+    const Rgb oddRgb = oddPixels(channels);
+    const auto even = Filter::even(evenRgb);
+    const auto odd = Filter::odd(oddRgb);
+    // From the pixels the filter has split already, not from the samples as loaded.
+    using Luma = typename Filter::Luma;
+    dst.store(y, block, packEvenOdd(Luma::weigh(evenRgb).luma, Luma::weigh(oddRgb).luma),
               {Filter::total(shiftIn(left.cb, odd.cb) + even.cb + odd.cb),
                Filter::total(shiftIn(left.cr, odd.cr) + even.cr + odd.cr)});
     left = odd;

@@ -1,17 +1,16 @@
 // A form is one way to evaluate a coefficient set in fixed point. Forms of one set differ by 1 for
 // some colours, and which form converts which column is part of an operation's result.
 //
-// A form converts eight pixels at a time, with three static functions:
+// The walk asks a form for four things of the sixteen pixels of a block (BlockForm): their luma,
+// the sums of their pairs, the chroma of groups of N pixels from such sums, and the Y, Cb and Cr
+// of each pixel. Most forms are written as three static functions of eight pixels, from which
+// FromFormula builds those calls:
 //
 //   weigh(Rgb)           a pixel with its luma at the form's working precision;
 //   luma(Weighed)        the pixel's Y;
 //   chroma<N>(Weighed)   the chroma of a group of N pixels, from the sum of their Weighed values.
 //
-// A form may also take the sums with their samples shifted up, which pair sums give for free
-// (kSumShift), the luma of pixel pairs straight from their samples as loaded, and pixels with
-// their samples in the high byte of each lane (kWeighsHighBytes).
-//
-// Weighed values keep the pixel's samples as they came, unless the form sets kWidensSamples.
+// Weighed values keep the pixel's samples as they came.
 #pragma once
 
 #include "pixel/fixed_point.h"
@@ -142,5 +141,70 @@ template <ScaledWeights kRow>
 Wide exactSum(Rgb p) {
   return weightedSum<kRow.weights>(p.r, p.g, p.b);
 }
+
+// ---- What the walk asks of a form
+
+// Sixteen pixels of one row, R, G and B, as loaded.
+using Pixels = std::array<U8x16, 3>;
+
+inline Rgb evenPixels(const Pixels& p) {
+  return {evenBytes(p[0]), evenBytes(p[1]), evenBytes(p[2])};
+}
+inline Rgb oddPixels(const Pixels& p) { return {oddBytes(p[0]), oddBytes(p[1]), oddBytes(p[2])}; }
+
+// The sum of each pair of samples, in one multiply-add, shifted up by kShift.
+template <int kShift = 0>
+I16x8 pairSum(U8x16 samples) {
+  return mulAddPairs(samples, splat<I8x16>(1 << kShift));
+}
+
+// Sums are those of each pair of pixels, or of pairs added together: one lane for each group.
+template <class Form>
+concept BlockForm = requires(const Pixels& pixels, const typename Form::Sums& sums) {
+  { Form::luma(pixels) } -> std::same_as<U8x16>;
+  { Form::template pairSums<2>(pixels) } -> std::same_as<typename Form::Sums>;
+  { Form::template pairSums<4>(pixels) } -> std::same_as<typename Form::Sums>;
+  { sums + sums } -> std::same_as<typename Form::Sums>;
+  { Form::template chroma<2>(sums) } -> std::same_as<Chroma<I16x8>>;
+  { Form::template chroma<4>(sums) } -> std::same_as<Chroma<I16x8>>;
+  { Form::eachPixel(pixels) } -> std::same_as<std::array<U8x16, 3>>;
+};
+
+// 4:1:1 also wants the chroma of each four pixels along the row, from pairSums<4>().
+template <class Form>
+concept BlockFormAlongRow = BlockForm<Form> && requires(const typename Form::Sums& sums) {
+  { Form::chromaAlongRow(sums) } -> std::same_as<Chroma<I16x8>>;
+};
+
+// The calls of the walk, from a form's weigh(), luma() and chroma<N>().
+template <class Formula>
+struct FromFormula {
+  using Sums = decltype(Formula::weigh(Rgb{}));
+
+  static U8x16 luma(const Pixels& p) {
+    return packEvenOdd(Formula::luma(Formula::weigh(evenPixels(p))),
+                       Formula::luma(Formula::weigh(oddPixels(p))));
+  }
+
+  template <int kPixels>
+  static Sums pairSums(const Pixels& p) {
+    return {{pairSum(p[0]), pairSum(p[1]), pairSum(p[2])},
+            Formula::weigh(evenPixels(p)).luma + Formula::weigh(oddPixels(p)).luma};
+  }
+
+  template <int kPixels>
+  static Chroma<I16x8> chroma(const Sums& sums) {
+    return Formula::template chroma<kPixels>(sums);
+  }
+
+  static std::array<U8x16, 3> eachPixel(const Pixels& p) {
+    const auto even = Formula::weigh(evenPixels(p));
+    const auto odd = Formula::weigh(oddPixels(p));
+    const auto evenChroma = Formula::template chroma<1>(even);
+    const auto oddChroma = Formula::template chroma<1>(odd);
+    return {packEvenOdd(Formula::luma(even), Formula::luma(odd)),
+            packEvenOdd(evenChroma.cb, oddChroma.cb), packEvenOdd(evenChroma.cr, oddChroma.cr)};
+  }
+};
 
 }  // namespace kax::ycc_forward

@@ -18,12 +18,12 @@ struct Formula {
   int fractionBits;
 };
 
-constexpr Formula exactly(ScaledWeights row, double offset) {
+constexpr Formula exact(ScaledWeights row, double offset) {
   return {row, static_cast<int>(offset * (1 << kOffsetBits)), true, {}, 0};
 }
 
 constexpr Formula cutTo(int fractionBits, Cut cut, ScaledWeights row, double offset) {
-  return {row, exactly(row, offset).offset, false, cut, fractionBits};
+  return {row, exact(row, offset).offset, false, cut, fractionBits};
 }
 
 // The formula as it applies to the mean of kPixels pixels.
@@ -74,26 +74,87 @@ struct Matrix {
   bool avoidsExtremes = false;  // every output is clamped to 1..254
 };
 
+// Answers the walk itself, taking what shortcuts its matrix allows.
 template <Matrix kMatrix>
 struct MatrixForm {
+  // Chroma needs no sum of luma.
+  using Sums = Rgb;
+
   // Of pixels whose samples may come shifted up by kShiftedUp.
   template <int kShiftedUp = 0>
   static Weighed<I16x8> weigh(Rgb p) {
     return {p, clamped(evaluate<kMatrix.y, 1, kShiftedUp>(p))};
   }
 
-  static I16x8 luma(Weighed<I16x8> p) { return p.luma; }
-
-  // The Y of sixteen pixels from their samples as loaded, two pixels to each 16-bit lane.
-  static U8x16 luma(const std::array<U8x16, 3>& samples) requires(!kMatrix.y.exact) {
-    return packEvenOdd(lumaOfByte<0>(samples), lumaOfByte<1>(samples));
+  // Unless luma is exact, straight from the samples as loaded, two pixels to each 16-bit lane.
+  static U8x16 luma(const Pixels& pixels) {
+    if constexpr (kMatrix.y.exact) {
+      return packEvenOdd(weigh(evenPixels(pixels)).luma, weigh(oddPixels(pixels)).luma);
+    } else {
+      return packEvenOdd(lumaOfByte<0>(pixels), lumaOfByte<1>(pixels));
+    }
   }
 
-  template <int kPixels, int kShiftedUp = 0>
-  static Chroma<I16x8> chroma(Weighed<I16x8> sum) {
-    return {clamped(evaluate<kMatrix.cb, kPixels, kShiftedUp>(sum.rgb)),
-            clamped(evaluate<kMatrix.cr, kPixels, kShiftedUp>(sum.rgb))};
+  // Shifted up as far as chroma<kPixels> can take them, which the multiply-add does for free.
+  template <int kPixels>
+  static Rgb pairSums(const Pixels& p) {
+    constexpr int kShift = kSumShift<kPixels>;
+    return {pairSum<kShift>(p[0]), pairSum<kShift>(p[1]), pairSum<kShift>(p[2])};
   }
+
+  template <int kPixels>
+  static Chroma<I16x8> chroma(const Rgb& sums) {
+    return chromaOf<kPixels, kSumShift<kPixels>>(sums);
+  }
+
+  // Where luma needs each sample shifted up by 8, and chroma no further, the even and odd samples
+  // are moved into the high byte, each in one step, and every product takes them from there.
+  static std::array<U8x16, 3> eachPixel(const Pixels& pixels) {
+    if constexpr (kWeighsHighBytes) {
+      const auto weighed = [&](auto toHighByte) {
+        return weigh<8>(Rgb{toHighByte(pixels[0]), toHighByte(pixels[1]), toHighByte(pixels[2])});
+      };
+      return ofEach<8>(weighed([](U8x16 c) { return as<I16x8>(as<U16x8>(c) << 8); }),
+                       weighed([](U8x16 c) { return as<I16x8>(as<U16x8>(c) & 0xFF00); }));
+    } else {
+      return ofEach<0>(weigh(evenPixels(pixels)), weigh(oddPixels(pixels)));
+    }
+  }
+
+  // From sums that hold each group's twice. Where the matrix allows, Cr is worked out in the lanes
+  // that hold the second copy.
+  static Chroma<I16x8> chromaAlongRow(const Rgb& sums) {
+    constexpr int kShift = kSumShift<4>;
+    const Rgb twice{addPairs(sums.r, sums.r), addPairs(sums.g, sums.g), addPairs(sums.b, sums.b)};
+    if constexpr (kPairsChroma) {
+      const I16x8 both = chromaSideBySide<4, kShift>(twice);
+      return {both, shuffle(both, [](int i) { return (i + 4) % 8; })};
+    } else {
+      return chromaOf<4, kShift>(twice);
+    }
+  }
+
+ private:
+  static I16x8 clamped(I16x8 v) { return kMatrix.avoidsExtremes ? clamp(v, 1, 254) : v; }
+
+  template <int kPixels, int kShiftedUp>
+  static Chroma<I16x8> chromaOf(const Rgb& sum) {
+    return {clamped(evaluate<kMatrix.cb, kPixels, kShiftedUp>(sum)),
+            clamped(evaluate<kMatrix.cr, kPixels, kShiftedUp>(sum))};
+  }
+
+  template <int kShiftedUp>
+  static std::array<U8x16, 3> ofEach(const Weighed<I16x8>& even, const Weighed<I16x8>& odd) {
+    const auto evenChroma = chromaOf<1, kShiftedUp>(even.rgb);
+    const auto oddChroma = chromaOf<1, kShiftedUp>(odd.rgb);
+    return {packEvenOdd(even.luma, odd.luma), packEvenOdd(evenChroma.cb, oddChroma.cb),
+            packEvenOdd(evenChroma.cr, oddChroma.cr)};
+  }
+
+  // How far chroma<kPixels> can take the samples of its sums shifted up.
+  template <int kPixels>
+  static constexpr int kSumShift = std::min(shiftForSums<kMatrix.cb, kPixels>(),
+                                            shiftForSums<kMatrix.cr, kPixels>());
 
   // Whether luma needs each sample shifted up by 8, and chroma no further, so that all can take
   // the samples in the high byte of their lanes, where one step puts them (see weigh<8>).
@@ -111,7 +172,7 @@ struct MatrixForm {
 
   // Cb in the low four lanes and Cr in the high four, of sums whose low and high halves agree.
   template <int kPixels, int kShiftedUp = 0>
-  static I16x8 chromaSideBySide(Rgb sum) requires(kPairsChroma) {
+  static I16x8 chromaSideBySide(Rgb sum) {
     using Cb = Scaled<kMatrix.cb, kPixels>;
     using Cr = Scaled<kMatrix.cr, kPixels>;
     constexpr Cut kCut = kMatrix.cb.cut;
@@ -126,16 +187,8 @@ struct MatrixForm {
     return clamped(as<I16x8>(sumOfProducts + kBias) >> Cb::kShift);
   }
 
-  // How far chroma<kPixels> can take the samples of its sums shifted up.
-  template <int kPixels>
-  static constexpr int kSumShift = std::min(shiftForSums<kMatrix.cb, kPixels>(),
-                                            shiftForSums<kMatrix.cr, kPixels>());
-
- private:
-  static I16x8 clamped(I16x8 v) { return kMatrix.avoidsExtremes ? clamp(v, 1, 254) : v; }
-
   template <int kByte>
-  static I16x8 lumaOfByte(const std::array<U8x16, 3>& samples) {
+  static I16x8 lumaOfByte(const Pixels& samples) {
     using S = Scaled<kMatrix.y, 1>;
     constexpr Cut kCut = kMatrix.y.cut;
     constexpr Weights kW = S::kRow.weights;
@@ -181,8 +234,8 @@ constexpr double kThirtySecond = 0.03125;
 
 // One 32-bit sum for each output.
 constexpr Matrix exact(Coefficients set, double cbRounding, double crRounding) {
-  return {exactly(set.y, set.black + kHalf), exactly(set.cb, 128 + cbRounding),
-          exactly(set.cr, 128 + crRounding), set.avoidsExtremes};
+  return {exact(set.y, set.black + kHalf), exact(set.cb, 128 + cbRounding),
+          exact(set.cr, 128 + crRounding), set.avoidsExtremes};
 }
 
 // BT.601, each product rounded to six binary places.

@@ -12,22 +12,26 @@ using Truncating = ExactYuv<kYuvQ16, 0, 32767>;
 using CeilingPair = ExactYuv<kYuvQ16, 0, 65535>;
 using SplitPair = HalfScaleYuv<SplitLuma, false>;
 using OddPixel = ExactYuv<kYuvQ15, 0, 16383, 32767>;
-using ToPacked422 = Recipe<HalfScaleYuv<SplitLuma, true>, kBlocksOf16, Rounded, Rounded>;
-using Ordinary422 = Recipe<SplitPair, kBlocksOf16, CeilingPair, OddPixel>;
-using Aligned422 = Recipe<RoundedProductsYuv, kBlocksOf16, SplitPair, OddPixel>;
-using FromPlanes422 = Recipe<ReplicatedByteYuv, kBlocksOf16, CeilingPair, ExactYuv<kYuvQ15, 0, 0>>;
+constexpr Recipe kToPacked422 =
+    Recipe{HalfScaleYuv<SplitLuma, true>{}, kBlocksOf16, Rounded{}}.withTrailing();
+constexpr Recipe kOrdinary422 =
+    Recipe{SplitPair{}, kBlocksOf16, CeilingPair{}}.withTrailing(OddPixel{});
+constexpr Recipe kAligned422 =
+    Recipe{RoundedProductsYuv{}, kBlocksOf16, SplitPair{}}.withTrailing(OddPixel{});
+constexpr Recipe kFromPlanes422 =
+    Recipe{ReplicatedByteYuv{}, kBlocksOf16, CeilingPair{}}.withTrailing(ExactYuv<kYuvQ15, 0, 0>{});
 
 using ExactBlock = ExactYuv<kYuvQ16, 0, 131071>;
-using Ordinary420 = Recipe<RoundedProductsYuv, kBlocksOf8, ExactYuv<kYuvQ14, 2, 0>>;
-using Aligned420 = Recipe<RoundedProductsYuv, kBlocksOf8, ExactYuv<kYuvQ14, 0, 0>>;
-using FromBgra420 = Recipe<HalfScaleYuv<FlooredLuma, false>, kBlocksOf16, ExactBlock>;
+constexpr Recipe kOrdinary420{RoundedProductsYuv{}, kBlocksOf8, ExactYuv<kYuvQ14, 2, 0>{}};
+constexpr Recipe kAligned420{RoundedProductsYuv{}, kBlocksOf8, ExactYuv<kYuvQ14, 0, 0>{}};
+constexpr Recipe kFromBgra420{HalfScaleYuv<FlooredLuma, false>{}, kBlocksOf16, ExactBlock{}};
 
 // The alignment of the caller's images chooses between two recipes, and so shows in the result.
-template <class Aligned, class Ordinary>
+template <Recipe kAligned, Recipe kOrdinary>
 [[gnu::noinline, gnu::flatten]] kaxStatus convertByAlignment(auto src, auto dst, kaxRoiSize size) {
   return src.template alignedTo<16>() && dst.template alignedTo<16>()
-             ? convert<Aligned>(src, dst, size, kPlanesLast)
-             : convert<Ordinary>(src, dst, size, kPlanesLast);
+             ? convert<kAligned>(src, dst, size, kPlanesLast)
+             : convert<kOrdinary>(src, dst, size, kPlanesLast);
 }
 
 }  // namespace
@@ -37,35 +41,35 @@ template <class Aligned, class Ordinary>
 KAX_EXPORT(kaxiRGBToYUV_8u_C3R)
 kaxStatus z5_kaxiRGBToYUV_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                  kaxRoiSize roiSize) {
-  return convert<Recipe<ExpandedProducts, kBlocksOf16, Truncating>>(
+  return convert<Recipe{ExpandedProducts{}, kBlocksOf16, Truncating{}}>(
       interleaved<kRgb>(pSrc, srcStep), interleaved<kC3>(pDst, dstStep), roiSize, kPointersFirst);
 }
 
 KAX_EXPORT(kaxiRGBToYUV_8u_AC4R)
 kaxStatus z5_kaxiRGBToYUV_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                   kaxRoiSize roiSize) {
-  return convert<Throughout<Rounded>>(interleaved<kRgba>(pSrc, srcStep),
-                                      interleaved<kAC4>(pDst, dstStep), roiSize, kPointersFirst);
+  return convert<throughout(Rounded{})>(interleaved<kRgba>(pSrc, srcStep),
+                                        interleaved<kAC4>(pDst, dstStep), roiSize, kPointersFirst);
 }
 
 KAX_EXPORT(kaxiRGBToYUV_8u_C3P3R)
 kaxStatus z5_kaxiRGBToYUV_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                    int dstStep, kaxRoiSize roiSize) {
-  return convert<Recipe<ExpandedProducts, kBlocksOf8, Truncating>>(
+  return convert<Recipe{ExpandedProducts{}, kBlocksOf8, Truncating{}}>(
       interleaved<kRgb>(pSrc, srcStep), planar(pDst, dstStep), roiSize, kPlanesLast);
 }
 
 KAX_EXPORT(kaxiRGBToYUV_8u_P3R)
 kaxStatus z5_kaxiRGBToYUV_8u_P3R(const uint8_t* const pSrc[3], int srcStep, uint8_t* const pDst[3],
                                  int dstStep, kaxRoiSize roiSize) {
-  return convert<Recipe<ExpandedProducts, kBlocksOf16, ExpandedExact>>(
+  return convert<Recipe{ExpandedProducts{}, kBlocksOf16, ExpandedExact{}}>(
       planar(pSrc, srcStep), planar(pDst, dstStep), roiSize, kPlanesLast);
 }
 
 KAX_EXPORT(kaxiRGBToYUV_8u_AC4P4R)
 kaxStatus z5_kaxiRGBToYUV_8u_AC4P4R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[4],
                                     int dstStep, kaxRoiSize roiSize) {
-  return convert<Recipe<HalfScaleYuv<FlooredLuma, true>, kBlocksOf8, Rounded>>(
+  return convert<Recipe{HalfScaleYuv<FlooredLuma, true>{}, kBlocksOf8, Rounded{}}>(
       interleaved<kRgba>(pSrc, srcStep), planar<4>(pDst, dstStep), roiSize, kPlanesLast);
 }
 
@@ -74,15 +78,15 @@ kaxStatus z5_kaxiRGBToYUV_8u_AC4P4R(const uint8_t* pSrc, int srcStep, uint8_t* c
 KAX_EXPORT(kaxiRGBToYUV422_8u_C3C2R)
 kaxStatus z5_kaxiRGBToYUV422_8u_C3C2R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                       kaxRoiSize roiSize) {
-  return convert<ToPacked422>(interleaved<kRgb>(pSrc, srcStep), packed422<kYCbYCr>(pDst, dstStep),
-                              roiSize, kPointersFirst);
+  return convert<kToPacked422>(interleaved<kRgb>(pSrc, srcStep), packed422<kYCbYCr>(pDst, dstStep),
+                               roiSize, kPointersFirst);
 }
 
 KAX_EXPORT(kaxiRGBToYUV422_8u_C3P3R)
 kaxStatus z5_kaxiRGBToYUV422_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                       const int dstStep[3], kaxRoiSize roiSize) {
-  return convertByAlignment<Aligned422, Ordinary422>(interleaved<kRgb>(pSrc, srcStep),
-                                                     threePlane<k422>(pDst, dstStep), roiSize);
+  return convertByAlignment<kAligned422, kOrdinary422>(interleaved<kRgb>(pSrc, srcStep),
+                                                       threePlane<k422>(pDst, dstStep), roiSize);
 }
 
 KAX_EXPORT(kaxiRGBToYUV422_8u_C3P3)
@@ -90,24 +94,24 @@ kaxStatus z5_kaxiRGBToYUV422_8u_C3P3(const uint8_t* pSrc, uint8_t* const pDst[3]
                                      kaxRoiSize roiSize) {
   const auto src = interleaved<kRgb>(pSrc, int64_t{3} * roiSize.width);
   const auto dst = contiguousThreePlane<k422>(pDst, roiSize.width);
-  if (const auto row = asOneRow(roiSize)) return convert<Ordinary422>(src, dst, *row, kPlanesLast);
-  return convertByAlignment<Aligned422, Ordinary422>(src, dst, roiSize);
+  if (const auto row = asOneRow(roiSize)) return convert<kOrdinary422>(src, dst, *row, kPlanesLast);
+  return convertByAlignment<kAligned422, kOrdinary422>(src, dst, roiSize);
 }
 
 KAX_EXPORT(kaxiRGBToYUV422_8u_P3R)
 kaxStatus z5_kaxiRGBToYUV422_8u_P3R(const uint8_t* const pSrc[3], int srcStep,
                                     uint8_t* const pDst[3], const int dstStep[3],
                                     kaxRoiSize roiSize) {
-  return convert<FromPlanes422>(planar(pSrc, srcStep), threePlane<k422>(pDst, dstStep), roiSize,
-                                kPlanesLast);
+  return convert<kFromPlanes422>(planar(pSrc, srcStep), threePlane<k422>(pDst, dstStep), roiSize,
+                                 kPlanesLast);
 }
 
 KAX_EXPORT(kaxiRGBToYUV422_8u_P3)
 kaxStatus z5_kaxiRGBToYUV422_8u_P3(const uint8_t* const pSrc[3], uint8_t* const pDst[3],
                                    kaxRoiSize roiSize) {
-  return convert<FromPlanes422>(planar(pSrc, roiSize.width),
-                                contiguousThreePlane<k422>(pDst, roiSize.width),
-                                asOneRow(roiSize).value_or(roiSize), kPlanesLast);
+  return convert<kFromPlanes422>(planar(pSrc, roiSize.width),
+                                 contiguousThreePlane<k422>(pDst, roiSize.width),
+                                 asOneRow(roiSize).value_or(roiSize), kPlanesLast);
 }
 
 // ---- 4:2:0
@@ -115,14 +119,14 @@ kaxStatus z5_kaxiRGBToYUV422_8u_P3(const uint8_t* const pSrc[3], uint8_t* const 
 KAX_EXPORT(kaxiRGBToYUV420_8u_C3P3R)
 kaxStatus z5_kaxiRGBToYUV420_8u_C3P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                       const int dstStep[3], kaxRoiSize roiSize) {
-  return convertByAlignment<Aligned420, Ordinary420>(interleaved<kRgb>(pSrc, srcStep),
-                                                     threePlane<k420>(pDst, dstStep), roiSize);
+  return convertByAlignment<kAligned420, kOrdinary420>(interleaved<kRgb>(pSrc, srcStep),
+                                                       threePlane<k420>(pDst, dstStep), roiSize);
 }
 
 KAX_EXPORT(kaxiRGBToYUV420_8u_C3P3)
 kaxStatus z5_kaxiRGBToYUV420_8u_C3P3(const uint8_t* pSrc, uint8_t* const pDst[3],
                                      kaxRoiSize roiSize) {
-  return convertByAlignment<Aligned420, Ordinary420>(
+  return convertByAlignment<kAligned420, kOrdinary420>(
       interleaved<kRgb>(pSrc, int64_t{3} * roiSize.width),
       contiguousThreePlane<k420>(pDst, roiSize.width), roiSize);
 }
@@ -131,23 +135,23 @@ KAX_EXPORT(kaxiRGBToYUV420_8u_P3R)
 kaxStatus z5_kaxiRGBToYUV420_8u_P3R(const uint8_t* const pSrc[3], int srcStep,
                                     uint8_t* const pDst[3], const int dstStep[3],
                                     kaxRoiSize roiSize) {
-  return convert<Throughout<ExactBlock>>(planar(pSrc, srcStep), threePlane<k420>(pDst, dstStep),
-                                         roiSize, kPlanesLast);
+  return convert<throughout(ExactBlock{})>(planar(pSrc, srcStep), threePlane<k420>(pDst, dstStep),
+                                           roiSize, kPlanesLast);
 }
 
 KAX_EXPORT(kaxiRGBToYUV420_8u_P3)
 kaxStatus z5_kaxiRGBToYUV420_8u_P3(const uint8_t* const pSrc[3], uint8_t* const pDst[3],
                                    kaxRoiSize roiSize) {
-  return convert<Throughout<ExactBlock>>(planar(pSrc, roiSize.width),
-                                         contiguousThreePlane<k420>(pDst, roiSize.width), roiSize,
-                                         kPlanesLast);
+  return convert<throughout(ExactBlock{})>(planar(pSrc, roiSize.width),
+                                           contiguousThreePlane<k420>(pDst, roiSize.width), roiSize,
+                                           kPlanesLast);
 }
 
 KAX_EXPORT(kaxiBGRToYUV420_8u_AC4P3R)
 kaxStatus z5_kaxiBGRToYUV420_8u_AC4P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                        const int dstStep[3], kaxRoiSize roiSize) {
-  return convert<FromBgra420>(interleaved<kBgra>(pSrc, srcStep), threePlane<k420>(pDst, dstStep),
-                              roiSize, kPlanesLast);
+  return convert<kFromBgra420>(interleaved<kBgra>(pSrc, srcStep), threePlane<k420>(pDst, dstStep),
+                               roiSize, kPlanesLast);
 }
 
 }  // namespace kax::ycc_forward

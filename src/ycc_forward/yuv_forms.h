@@ -17,8 +17,8 @@ constexpr YuvCoefficients kYuvQ14{{{4899, 9617, 1868}, 14}, 8061, 14369};
 constexpr Coefficients kYuvExpanded{
     {{19595, 38469, 7471}, 16}, {{-4816, -9469, 14286}, 15}, {{20152, -16875, -3276}, 15}};
 
-using ExpandedExact = MatrixForm<Matrix{exactly(kYuvExpanded.y, 0), exactly(kYuvExpanded.cb, 128),
-                                        exactly(kYuvExpanded.cr, 128)}>;
+using ExpandedExact = MatrixForm<Matrix{exact(kYuvExpanded.y, 0), exact(kYuvExpanded.cb, 128),
+                                        exact(kYuvExpanded.cr, 128)}>;
 
 using ExpandedProducts = MatrixForm<Matrix{cutTo(8, Cut::kFloor, kYuvExpanded.y, 0),
                                            cutTo(6, Cut::kFloor, kYuvExpanded.cb, 128),
@@ -32,8 +32,8 @@ Chroma<I16x8> scaleDifferences(I16x8 blue, I16x8 red) {
 }
 
 // Luma is one 32-bit sum. The three terms round Y, B - Y and R - Y, at the scale of the weights.
-template <YuvCoefficients kSet, int kLumaTerm, int kUTerm, int kVTerm = kUTerm>
-struct ExactYuv {
+template <YuvCoefficients kSet, int kLumaTerm, int kUTerm, int kVTerm>
+struct ExactYuvFormula {
   static Weighed<Wide> weigh(Rgb p) { return {p, exactSum<kSet.y>(p)}; }
 
   static I16x8 luma(Weighed<Wide> p) { return narrow((p.luma + kLumaTerm) >> kSet.y.bits); }
@@ -45,6 +45,9 @@ struct ExactYuv {
         sum.rgb.r + narrow((kVTerm - sum.luma) >> kSet.y.bits));
   }
 };
+
+template <YuvCoefficients kSet, int kLumaTerm, int kUTerm, int kVTerm = kUTerm>
+using ExactYuv = FromFormula<ExactYuvFormula<kSet, kLumaTerm, kUTerm, kVTerm>>;
 
 // Luma with one binary place, each product floored by itself.
 struct FlooredLuma {
@@ -62,7 +65,7 @@ struct SplitLuma {
 // Works on doubled values. The rounding of Y, if any, enters the differences too, so that black
 // then gives 127.
 template <class Luma, bool kRounds>
-struct HalfScaleYuv {
+struct HalfScaleYuvFormula {
   static Weighed<I16x8> weigh(Rgb p) { return {p, Luma::twice(p) + int16_t{kRounds}}; }
 
   static I16x8 luma(Weighed<I16x8> p) { return p.luma >> 1; }
@@ -75,10 +78,11 @@ struct HalfScaleYuv {
   }
 };
 
-// For pairs. Samples are stretched to 10 bits by repeating their high bits.
-struct ReplicatedByteYuv {
-  static constexpr bool kWidensSamples = true;
+template <class Luma, bool kRounds>
+using HalfScaleYuv = FromFormula<HalfScaleYuvFormula<Luma, kRounds>>;
 
+// For pairs. Samples are stretched to 10 bits by repeating their high bits.
+struct ReplicatedByteFormula {
   static Weighed<I16x8> weigh(Rgb p) {
     const auto stretch = [](I16x8 c) { return c << 2 | c >> 6; };
     const Rgb wide{stretch(p.r), stretch(p.g), stretch(p.b)};
@@ -94,8 +98,16 @@ struct ReplicatedByteYuv {
   }
 };
 
+struct ReplicatedByteYuv : FromFormula<ReplicatedByteFormula> {
+  // Its weighed pixels hold the stretched samples, so the sums are theirs.
+  template <int kPixels>
+  static Sums pairSums(const Pixels& p) {
+    return ReplicatedByteFormula::weigh(evenPixels(p)) + ReplicatedByteFormula::weigh(oddPixels(p));
+  }
+};
+
 // For pairs and 2 x 2 blocks. Every product is rounded to six binary places.
-struct RoundedProductsYuv {
+struct RoundedProductsYuvFormula {
   static Weighed<U16x8> weigh(Rgb p) { return {p, sumOfProducts<Cut::kNearest, kYuvQ14.y, 6>(p)}; }
 
   static I16x8 luma(Weighed<U16x8> p) { return as<I16x8>(p.luma >> 6); }
@@ -110,5 +122,7 @@ struct RoundedProductsYuv {
     return {scale(sum.rgb.b, kYuvQ14.u), scale(sum.rgb.r, kYuvQ14.v)};
   }
 };
+
+using RoundedProductsYuv = FromFormula<RoundedProductsYuvFormula>;
 
 }  // namespace kax::ycc_forward

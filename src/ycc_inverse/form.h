@@ -38,7 +38,9 @@ constexpr Form exact(Coefficients row, Offsets offsets = {}) {
 }
 
 // Each product is the high half of 128 times the sample times its weight.
-constexpr Form lanes(Coefficients row, Products products) { return {row, products, row.bits - 9}; }
+constexpr Form highProducts(Coefficients row, Products products) {
+  return {row, products, row.bits - 9};
+}
 
 constexpr Form folded(Coefficients row, Offsets offsets) {
   return {row, kSubtractedG, row.bits - 9, offsets, true};
@@ -54,9 +56,9 @@ constexpr Form rounded(Form form) {
 
 constexpr Form kRoundedQ16A = rounded(exact(kBt601Q16A));
 constexpr Form kRoundedQ16B = rounded(exact(kBt601Q16B));
-constexpr Form kRoundedQ13 = rounded(lanes(kBt601Q13, kSubtractedG));
-constexpr Form kTruncatedQ13 = lanes(kBt601Q13T, kNegativeG);
-constexpr Form kRoundedQ12 = rounded(lanes(kBt601Q12, kSubtractedG));
+constexpr Form kRoundedQ13 = rounded(highProducts(kBt601Q13, kSubtractedG));
+constexpr Form kTruncatedQ13 = highProducts(kBt601Q13T, kNegativeG);
+constexpr Form kRoundedQ12 = rounded(highProducts(kBt601Q12, kSubtractedG));
 
 // ---- Evaluation, eight pixels at a time
 

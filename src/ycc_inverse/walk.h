@@ -1,27 +1,15 @@
-// The walk over an image, and the rule for which form converts which column.
+// How the walk converts a block of each sampling, and a whole operation from its checks to its
+// status.
 #pragma once
 
 #include "pixel/checks.h"
+#include "pixel/walk.h"
 #include "ycc_inverse/form.h"
 #include "ycc_inverse/read.h"
 
 namespace kax::ycc_inverse {
 
 constexpr int kBlockWidth = 16;
-
-struct Recipe {
-  Form blocks;
-  Split split;
-  Form leftover;
-  // For the last pixels of a row when they do not fill a chroma group.
-  bool convertsTrailing = false;
-  Form trailing{};
-
-  constexpr Recipe withTrailing(Form form) const { return {blocks, split, leftover, true, form}; }
-  constexpr Recipe withTrailing() const { return withTrailing(leftover); }
-};
-
-constexpr Recipe throughout(Form form) { return {form, kNoLeftover, form}; }
 
 template <Form kForm, size_t kRows>
 void convertBlock(const Samples<kRows>& samples, const auto& dst, int64_t y, auto block) {
@@ -36,24 +24,30 @@ void convertBlock(const Samples<kRows>& samples, const auto& dst, int64_t y, aut
   });
 }
 
-// A whole operation, from its checks to its status.
-template <Recipe kRecipe, class Src>
-kaxStatus convert(Src src, auto dst, kaxRoiSize size, Checks checks) {
-  if (const kaxStatus error = check(checks, size, src, dst)) return error;
+// What the walk calls.
+template <class Src, class Dst>
+struct Rows {
+  Src src;
+  Dst dst;
 
-  constexpr Sampling kGroup = samplingOf<Src>();
-  const int64_t groupsEnd = roundDown(size.width, kGroup.width);
-  for (int64_t y = 0; y + kGroup.height <= size.height; y += kGroup.height) {
-    forEachSplitBlock<kBlockWidth, kRecipe.split>(
-        groupsEnd,
-        [&](auto block) { convertBlock<kRecipe.blocks>(read(src, y, block), dst, y, block); },
-        [&](auto block) { convertBlock<kRecipe.leftover>(read(src, y, block), dst, y, block); });
-    if constexpr (kRecipe.convertsTrailing) {
-      forLeftover<kBlockWidth>(groupsEnd, size.width, [&](auto block) {
-        convertBlock<kRecipe.trailing>(readTrailing(src, y, block), dst, y, block);
-      });
-    }
+  template <Form kForm>
+  void convert(int64_t y, auto block) const {
+    convertBlock<kForm>(read(src, y, block), dst, y, block);
   }
+
+  template <Form kForm>
+  void convertTrailing(int64_t y, auto block) const {
+    convertBlock<kForm>(readTrailing(src, y, block), dst, y, block);
+  }
+};
+
+// A whole operation, from its checks to its status.
+template <Recipe kRecipe, class Src, ChannelView Dst>
+requires LumaChromaView<Src> || ChannelView<Src> kaxStatus convert(Src src, Dst dst,
+                                                                   kaxRoiSize size, Checks checks) {
+  if (const kaxStatus error = check(checks, size, src, dst)) return error;
+  constexpr Sampling kGroup = samplingOf<Src>();
+  walk<kRecipe, kBlockWidth, kGroup>(size, Rows<Src, Dst>{src, dst});
   return kGroup == k420 ? partialBlockStatus(size, kGroup) : kaxStatusOk;
 }
 

@@ -6,14 +6,14 @@ namespace kax::ycc_inverse {
 namespace {
 
 constexpr Recipe kToC3{kRoundedQ12, kBlocksOf8, kRoundedQ16A};
-constexpr Recipe kCsc{rounded(lanes(k709CscQ13, kNegativeG)), kBlocksOf8,
+constexpr Recipe kCsc{rounded(highProducts(k709CscQ13, kNegativeG)), kBlocksOf8,
                       rounded(exact(k709CscQ16))};
-constexpr Recipe kHdtv{rounded(lanes(k709HdtvQ13, kSubtractedG)), kBlocksOf8,
+constexpr Recipe kHdtv{rounded(highProducts(k709HdtvQ13, kSubtractedG)), kBlocksOf8,
                        rounded(exact(k709HdtvQ16))};
 
 // A block needs the chroma of the pair after it, so the last pair is always left over.
 constexpr Recipe kFiltered{
-    lanes(kBt601Q12, kSubtractedG), {.multiple = 16, .reserve = 2}, exact(kBt601Q12)};
+    highProducts(kBt601Q12, kSubtractedG), {.multiple = 16, .reserve = 2}, exact(kBt601Q12)};
 
 // The offsets hold the rounding half, except that of G in the YCrCb operations.
 constexpr Recipe kFoldedCbCr = throughout(folded(kBt601Q12, {-1779, 1089, -2211}));

@@ -9,19 +9,20 @@ namespace {
 constexpr Form kDirectOffset = exact(kBt601Q16A, {-57, -14, -13});
 
 // A packed row has its odd last pixel converted like the leftover pairs.
-constexpr Recipe packed(Form blocks, Split split, Form leftover) {
+constexpr auto packed(Form blocks, Split split, Form leftover) {
   return Recipe{blocks, split, leftover}.withTrailing();
 }
 
 constexpr Recipe kRounded = packed(kRoundedQ12, kBlocksOf8, kRoundedQ16B);
 constexpr Recipe kFolded =
     packed(folded(kBt601Q12F, {-1783, 1085, -2214}), kBlocksOf8, kRoundedQ16A);
-constexpr Recipe kTruncated = packed(lanes(kBt601Q12D, kSubtractedG), kBlocksOf8, kDirectOffset);
+constexpr Recipe kTruncated =
+    packed(highProducts(kBt601Q12D, kSubtractedG), kBlocksOf8, kDirectOffset);
 constexpr Recipe kToPlanes = packed(kTruncatedQ13, kBlocksOf4, kDirectOffset);
 constexpr Recipe kCbYCrToBgra =
-    packed(rounded(lanes(kBt601Q13, kNegativeG)), kBlocksOf8, kRoundedQ16B);
+    packed(rounded(highProducts(kBt601Q13, kNegativeG)), kBlocksOf8, kRoundedQ16B);
 constexpr Recipe kHdtv =
-    packed(rounded(lanes(k709HdtvQ13, kNegativeG)), kBlocksOf8, rounded(exact(k709HdtvQ16)));
+    packed(rounded(highProducts(k709HdtvQ13, kNegativeG)), kBlocksOf8, rounded(exact(k709HdtvQ16)));
 constexpr Recipe kFromPlanes{kRoundedQ12, kBlocksOf8, kDirectOffset};
 
 }  // namespace

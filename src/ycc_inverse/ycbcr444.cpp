@@ -61,7 +61,7 @@ kaxStatus z5_kaxiYCbCrToRGB_8u_P3R(const uint8_t* const pSrc[3], int srcStep,
 KAX_EXPORT(kaxiYCbCrToBGR_709CSC_8u_P3C3R)
 kaxStatus z5_kaxiYCbCrToBGR_709CSC_8u_P3C3R(const uint8_t* const pSrc[3], int srcStep,
                                             uint8_t* pDst, int dstStep, kaxRoiSize roiSize) {
-  return convert<throughout(rounded(lanes(k709CscQ13, kNegativeG)))>(
+  return convert<throughout(rounded(highProducts(k709CscQ13, kNegativeG)))>(
       planar(pSrc, srcStep), interleaved<kBgr>(pDst, dstStep), roiSize, kPointersFirst);
 }
 
@@ -69,7 +69,7 @@ KAX_EXPORT(kaxiYCbCrToBGR_709CSC_8u_P3C4R)
 kaxStatus z5_kaxiYCbCrToBGR_709CSC_8u_P3C4R(const uint8_t* const pSrc[3], int srcStep,
                                             uint8_t* pDst, int dstStep, kaxRoiSize roiSize,
                                             uint8_t alpha) {
-  return convert<throughout(rounded(lanes(k709CscQ13, kSubtractedG)))>(
+  return convert<throughout(rounded(highProducts(k709CscQ13, kSubtractedG)))>(
       planar(pSrc, srcStep), interleaved<kBgra>(pDst, dstStep, alpha), roiSize, kPointersFirst);
 }
 

@@ -10,7 +10,7 @@ constexpr Form halved(Coefficients row) { return {row, kNegativeG, 1}; }
 constexpr Form direct(Coefficients row) { return {row, kNegativeG, 0}; }
 
 constexpr Form kHalved = halved(kYuvQ13Low);
-constexpr Form kMixed = rounded(lanes(kYuvQ13Mixed, kSubtractedG));
+constexpr Form kMixed = rounded(highProducts(kYuvQ13Mixed, kSubtractedG));
 constexpr Form kTruncated = exact(kYuvQ16A);
 constexpr Form kRounded = rounded(kTruncated);
 constexpr Form kRoundedButG = exact(kYuvQ16A, {32768, 0, 32768});
@@ -50,7 +50,7 @@ kaxStatus z5_kaxiYUVToRGB_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDs
 KAX_EXPORT(kaxiYUVToRGB_8u_C3C4R)
 kaxStatus z5_kaxiYUVToRGB_8u_C3C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                    kaxRoiSize roiSize, uint8_t alpha) {
-  return convert<Recipe{rounded(lanes(kYuvQ12, kSubtractedG)), kBlocksOf8, kRounded}>(
+  return convert<Recipe{rounded(highProducts(kYuvQ12, kSubtractedG)), kBlocksOf8, kRounded}>(
       interleaved<kC3>(pSrc, srcStep), interleaved<kRgba>(pDst, dstStep, alpha), roiSize,
       kPointersFirst);
 }

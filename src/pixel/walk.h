@@ -1,0 +1,79 @@
+// The walk over the rows of an image in blocks, and the recipe that says which form converts which
+// column.
+#pragma once
+
+#include "pixel/ycc_image.h"
+
+namespace kax {
+
+// What becomes of the last pixels of a row when they do not fill a group that shares chroma.
+enum class Trailing {
+  kUnwritten,  // they are left as they are
+  kLumaOnly,   // only their luma is written, by the leftover form
+  kOwnGroup,   // they are converted as a group of their own, by the trailing form
+};
+
+// A form for the blocks before the split, one for the leftover columns after it, and what becomes
+// of the trailing pixels. A form is whatever its family's rows take: a value, or an empty object
+// whose type holds the formulas.
+template <class BlockForm, class LeftoverForm = BlockForm, class TrailingForm = LeftoverForm>
+struct Recipe {
+  BlockForm blocks;
+  Split split = kNoLeftover;
+  LeftoverForm leftover{};
+  Trailing trailing = Trailing::kUnwritten;
+  TrailingForm trailingForm{};
+
+  template <class Form>
+  constexpr Recipe<BlockForm, LeftoverForm, Form> withTrailing(Form form) const {
+    return {blocks, split, leftover, Trailing::kOwnGroup, form};
+  }
+  constexpr Recipe withTrailing() const { return withTrailing(leftover); }
+  constexpr Recipe withLumaOnly() const {
+    return {blocks, split, leftover, Trailing::kLumaOnly, trailingForm};
+  }
+};
+
+template <class BlockForm, class LeftoverForm>
+Recipe(BlockForm, Split, LeftoverForm) -> Recipe<BlockForm, LeftoverForm>;
+
+template <class Form>
+constexpr Recipe<Form> throughout(Form form) {
+  return {form, kNoLeftover, form};
+}
+
+// Calls `rows` for each group of rows of kGroup.height, y being the first of them:
+//
+//   rows.convert<form>(y, block)          for each block, by the block or the leftover form;
+//   rows.convertLuma<form>(y, block)      for the trailing pixels that have their luma only;
+//   rows.convertTrailing<form>(y, block)  for those that are a group of their own.
+//
+// Rows that do not fill a group are left as they are. `size` is a kaxRoiSize or a kaxRoiSizeL.
+template <Recipe kRecipe, int kBlockWidth, Sampling kGroup = k444>
+void walk(auto size, const auto& rows) {
+  const int64_t groupsEnd = roundDown(size.width, kGroup.width);
+  for (int64_t y = 0; y + kGroup.height <= size.height; y += kGroup.height) {
+    forEachSplitBlock<kBlockWidth, kRecipe.split>(
+        groupsEnd, [&](auto block) { rows.template convert<kRecipe.blocks>(y, block); },
+        [&](auto block) { rows.template convert<kRecipe.leftover>(y, block); });
+    if constexpr (kRecipe.trailing == Trailing::kLumaOnly) {
+      forLeftover<kBlockWidth>(groupsEnd, size.width, [&](auto block) {
+        rows.template convertLuma<kRecipe.leftover>(y, block);
+      });
+    } else if constexpr (kRecipe.trailing == Trailing::kOwnGroup) {
+      forLeftover<kBlockWidth>(groupsEnd, size.width, [&](auto block) {
+        rows.template convertTrailing<kRecipe.trailingForm>(y, block);
+      });
+    }
+  }
+}
+
+// The walk for conversions that treat all columns alike, but are no form: calls body(y, block).
+template <int N, BlockKind kKind = BlockKind::kWhole>
+void forEachBlockOfImage(auto size, auto body) {
+  for (int64_t y = 0; y < size.height; ++y) {
+    forEachBlock<N, kKind>(0, size.width, [&](auto block) { body(y, block); });
+  }
+}
+
+}  // namespace kax
