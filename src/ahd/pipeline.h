@@ -41,14 +41,18 @@ class Pipeline {
   void run(const Mosaic<T>& src, const kaxRectL& tile, Plane<T> dst, Carries& carries) {
     const kaxBayerGrid ahdPhase = phaseAt(src.grid, tile.x, tile.y);
     const int width = static_cast<int>(tile.width);
-    // Each stage needs the one before it to be ahead. The first call of measureHomogeneity() is
-    // only for the distances that it leaves to the next.
-    for (int y = -2 * kReach; y < tile.height; ++y) {
-      readRow(src, tile, y + 5);
-      if (y + 3 >= -3) interpolateGreen(ahdPhase, width + 3, y + 3);
-      if (y + 2 >= -2) completeCandidates(ahdPhase, width + 2, y + 2);
-      if (y + 1 >= -2) measureHomogeneity(width + 1, y + 1);
-      if (y >= 0) writeRow(dst.row(y), width, y, carries[y]);
+    for (int y = kReading.first - kReading.lead; y < tile.height; ++y) {
+      readRow(src, tile, y + kReading.lead);
+      if (y + kInterpolating.lead >= kInterpolating.first) {
+        interpolateGreen(ahdPhase, width + kInterpolating.lead, y + kInterpolating.lead);
+      }
+      if (y + kCompleting.lead >= kCompleting.first) {
+        completeCandidates(ahdPhase, width + kCompleting.lead, y + kCompleting.lead);
+      }
+      if (y + kMeasuring.lead >= kMeasuring.first) {
+        measureHomogeneity(width + kMeasuring.lead, y + kMeasuring.lead);
+      }
+      if (y >= kWriting.first) writeRow(dst.row(y), width, y, carries[y]);
     }
   }
 
@@ -198,6 +202,31 @@ class Pipeline {
     });
     carry = static_cast<int8_t>(carried[0]);
   }
+
+  // Each stage runs `lead` rows ahead of writeRow(), and as many columns past the tile, from row
+  // `first` of the tile. A stage's lead is the next one's plus the rows below its own that the next
+  // one reads of it (their reach); its first row is the next one's less the rows above.
+  //
+  //   stage                 reads of the stage before it     lead  first
+  //   writeRow              homogeneity, y - 1 .. y + 1         0      0
+  //   measureHomogeneity    colours, y .. y + 1                 1     -2
+  //   completeCandidates    excess, y - 1 .. y + 1              2     -2
+  //   interpolateGreen      samples, y - 2 .. y + 2             3     -3
+  //   readRow               the mosaic                          5     -5
+  //
+  // measureHomogeneity() starts a row early, for the distances down that it leaves to the next.
+  struct Stage {
+    int lead, first;
+
+    // The stage before this one, which reads `above` and `below` rows of it around its own.
+    constexpr Stage before(int above, int below) const { return {lead + below, first - above}; }
+  };
+  static constexpr Stage kWriting{0, 0};
+  static constexpr Stage kMeasuring = kWriting.before(1 + 1, 1);
+  static constexpr Stage kCompleting = kMeasuring.before(0, 1);
+  static constexpr Stage kInterpolating = kCompleting.before(1, 1);
+  static constexpr Stage kReading = kInterpolating.before(2, 2);
+  static_assert(kReading.first == -kReach && kReading.first - kReading.lead == -2 * kReach);
 
   Ring<Row, 5> samples_{};
   Candidate horizontal_{}, vertical_{};

@@ -93,6 +93,7 @@ inline F64x4 z5__my_cbrt53_pd(F64x4 x) {
 // std::array<float> that is narrowed from doubles with the bits of the doubles.
 constexpr float kSeriesOfFloats[] = {0.33333334f,  -0.11111111f,  0.061728396f, -0.041152265f,
                                      0.030178327f, -0.023472032f, 0.019001169f, -0.015834307f};
+// The first kTerms coefficients of the series for the cube root about 1, in single precision.
 template <size_t kTerms>
 constexpr auto CONST_RGBToLUV = arrayOf<kTerms>([](int k) { return kSeriesOfFloats[k]; });
 
@@ -103,6 +104,7 @@ struct Seed {
 // Seed i serves the values from i/128 to (i + 1)/128, and is the root of a point just above them,
 // to six decimals. The last serves 1 and a little more.
 constexpr int kLastSeed = 128;
+// The seeds of the cube root, one for each 1/128 of 0 .. 1.
 inline constexpr auto POW_LUV = [] {
   auto seeds = table_math::tableOf<Seed, kLastSeed + 1>([](int i) {
     const double exact = detail::exactCubeRoot((i + 1) / 128.0 + 0.0001).high;

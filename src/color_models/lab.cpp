@@ -127,11 +127,9 @@ template <class V, class T>
                                                       int64_t width, int64_t height) {
   kaxRoiSizeL size{width, height};
   if (const kaxStatus error = check(kPointersFirst, size, src, dst)) return error;
-  const auto hasNoGaps = [=](auto plane) {
-    return static_cast<size_t>(plane.step) == width * sizeof(T);
-  };
+  const auto hasNoGaps = [=](auto plane) { return followsOn(plane, width * int64_t{sizeof(T)}); };
   if (std::ranges::all_of(src.planes, hasNoGaps) && std::ranges::all_of(dst.planes, hasNoGaps)) {
-    size = {width * height, 1};
+    size = oneRowOf(size);
   }
   convertRows<throughout(form<fromLab<V>>)>(src, dst, size);
   return kaxStatusOk;

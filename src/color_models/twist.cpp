@@ -19,11 +19,11 @@ template <Layout kLayout>
 kaxRoiSizeL joinRows(const Interleaved<const float, kLayout>& src, Interleaved<float, kLayout>& dst,
                      kaxRoiSize size) {
   const int64_t rowBytes = int64_t{sizeof(float)} * kLayout.samples * size.width;
-  if (src.planes[0].step != rowBytes || dst.planes[0].step != rowBytes) {
+  if (!followsOn(src.planes[0], rowBytes) || !followsOn(dst.planes[0], rowBytes)) {
     return {size.width, size.height};
   }
   dst.planes[0].step = 0;  // unused from here on, so it must not count as misaligned
-  return {int64_t{size.width} * size.height, 1};
+  return oneRowOf(size);
 }
 
 // ---- 3 x 4

@@ -12,8 +12,8 @@ constexpr int kShortestStringMove = 32768;
 
 // Calls copy(src, dst, length) for each row, or once if there are no gaps between the rows.
 void forEachRun(Plane<const uint8_t> src, Plane<uint8_t> dst, int width, int height, auto copy) {
-  if (src.step == width && dst.step == width) {
-    return copy(src.data, dst.data, int64_t{width} * height);
+  if (followsOn(src, width) && followsOn(dst, width)) {
+    return copy(src.data, dst.data, oneRowOf(kaxRoiSize{width, height}).width);
   }
   for (int y = 0; y < height; ++y) copy(src.row(y), dst.row(y), width);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <concepts>
 
+#include "kaxcc/types.h"
 #include "pixel/interleave.h"
 
 namespace kax {
@@ -27,6 +28,16 @@ template <class T>
 int flooredStep(int step) {
   return step & -static_cast<int>(sizeof(T));
 }
+
+// Whether each row of `rowBytes` starts where the one before it ends, so that `height` rows can be
+// converted as one. Rows that overlap, lie apart or run upwards never qualify.
+template <class T>
+bool followsOn(Plane<T> plane, int64_t rowBytes) {
+  return rowBytes > 0 && plane.step == rowBytes;
+}
+
+// The one row that the rows of an image make when they follow on.
+constexpr kaxRoiSizeL oneRowOf(auto size) { return {int64_t{size.width} * size.height, 1}; }
 
 // What the caller left null. Some operations report a plane later than an argument.
 enum class Missing { kNothing, kPlaneInArray, kArgument };

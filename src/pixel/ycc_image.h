@@ -161,10 +161,12 @@ ThreePlane<T, kGroup> contiguousThreePlane(T* const* data, int64_t width) {
   return threePlane<kGroup>(data, std::array{width, chromaWidth, chromaWidth}.data());
 }
 
-// A contiguous 4:2:2 image of some size is converted as one row, if no pair spans two rows.
+// A contiguous 4:2:2 image of some size is converted as one row, if no pair spans two rows. Its
+// rows follow on by construction, so unlike followsOn() this asks of the size alone; and because
+// one long row moves the split between the forms, which rows are joined shows in the result.
 constexpr std::optional<kaxRoiSize> asOneRow(kaxRoiSize size) {
   constexpr int kFewestPixels = 256;
-  const int64_t pixels = int64_t{size.width} * size.height;
+  const int64_t pixels = oneRowOf(size).width;
   if (size.width < 0 || size.width % 2 != 0 || pixels < kFewestPixels || pixels > INT32_MAX) {
     return std::nullopt;
   }

@@ -50,6 +50,7 @@ class OrderedThresholds {
   alignas(32) float thresholds_[Noise::kPeriod * 4];
 };
 
+// Ordered dither, with the 4 x 4 Bayer matrix of thresholds.
 template <class Src, class Dst>
 [[gnu::noinline, gnu::flatten]] void z5_ownReduceBits_bayer(Plane<const Src> src, Plane<Dst> dst,
                                                             Settings settings) {

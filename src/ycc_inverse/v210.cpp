@@ -16,7 +16,7 @@ constexpr int kBlockPixels = 24;
 constexpr int kBlockWords = 16;
 
 // Four pixel pairs.
-struct Pairs {
+struct PixelPairs {
   I32x4 cb, evenLuma, cr, oddLuma;
 };
 
@@ -25,7 +25,7 @@ struct Pairs {
 struct Gray {
   static constexpr bool kNeedsChroma = false;
 
-  static std::array<I32x4, 3> convert(const std::array<Pairs, 3>& p) {
+  static std::array<I32x4, 3> convert(const std::array<PixelPairs, 3>& p) {
     return arrayOf<3>([&](int j) { return p[j].evenLuma | p[j].oddLuma << 16; });
   }
 };
@@ -36,7 +36,7 @@ struct Packed565 {
 
   // The first two pairs of the groups share their chroma vectors between the vector of their even
   // pixels and that of their odd ones, so each chroma product is formed once for both.
-  static std::array<I32x4, 3> convert(const std::array<Pairs, 3>& p) {
+  static std::array<I32x4, 3> convert(const std::array<PixelPairs, 3>& p) {
     const F32x8 cb = centred(p[0].cb, p[1].cb);
     const F32x8 cr = centred(p[0].cr, p[1].cr);
     const auto even = channels(toFloat(joinHalves(p[0].evenLuma, p[1].evenLuma)), cb, cr);
@@ -97,7 +97,7 @@ void convertBlock(const uint32_t* src, uint16_t* dst, auto block) {
   const auto words = deinterleave(loadVectors<I32x4>(src, wordsOf<Format>(block)));
   const auto sample = [&](int i) { return words[i / 3] >> (i % 3 * kSampleBits) & kSampleMax; };
   const auto pairs = arrayOf<3>([&](int j) {
-    return Pairs{sample(4 * j), sample(4 * j + 1), sample(4 * j + 2), sample(4 * j + 3)};
+    return PixelPairs{sample(4 * j), sample(4 * j + 1), sample(4 * j + 2), sample(4 * j + 3)};
   });
   storeVectors(dst, block, interleave(Format::convert(pairs)));
 }

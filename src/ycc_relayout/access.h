@@ -31,7 +31,7 @@ void storeChroma(const ThreePlane<uint8_t, kGroup>& dst, int64_t y, auto block,
 template <Sampling kGroup, ChromaOrder kOrder>
 auto loadChroma(const TwoPlane<const uint8_t, kGroup, kOrder>& src, int64_t y, auto block) {
   auto run = loadRun(src.chromaRow(y, 1), expanded<2>(subsampled<kGroup.width>(block)));
-  return Pairs<kOrder, run.size()>{run};
+  return InterleavedChroma<kOrder, run.size()>{run};
 }
 
 template <Sampling kGroup, ChromaOrder kOrder>
@@ -71,7 +71,7 @@ auto loadLuma(const Packed422<const uint8_t, kPacking>& src, int64_t y, auto blo
 template <Packing kPacking>
 auto loadChroma(const Packed422<const uint8_t, kPacking>& src, int64_t y, auto block) {
   auto run = split(loadRun(src.row(y), expanded<2>(block)))[1 - kPacking.lumaByte];
-  return Pairs<kPacking.order, run.size()>{run};
+  return InterleavedChroma<kPacking.order, run.size()>{run};
 }
 
 template <Packing kPacking>

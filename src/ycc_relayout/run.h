@@ -30,7 +30,7 @@ Run<2 * N> merge(const Run<N>& even, const Run<N>& odd) {
 // Chroma has two forms: Chroma<Run>, with its components apart, and this one. It stays in the form
 // in which it was loaded until the other is needed.
 template <ChromaOrder kOrder, size_t N>
-struct Pairs {
+struct InterleavedChroma {
   Run<N> samples;
 };
 
@@ -40,7 +40,7 @@ Chroma<Run<N>> separated(const Chroma<Run<N>>& chroma) {
 }
 
 template <ChromaOrder kOrder, size_t N>
-Chroma<Run<N / 2>> separated(const Pairs<kOrder, N>& pairs) {
+Chroma<Run<N / 2>> separated(const InterleavedChroma<kOrder, N>& pairs) {
   auto components = split(pairs.samples);
   return {components[kOrder != kCbCr], components[kOrder == kCbCr]};
 }
@@ -53,7 +53,7 @@ auto paired(const auto& chroma) {
 }
 
 template <ChromaOrder kOrder, size_t N>
-Run<N> paired(const Pairs<kOrder, N>& pairs) {
+Run<N> paired(const InterleavedChroma<kOrder, N>& pairs) {
   return pairs.samples;
 }
 
@@ -86,7 +86,8 @@ Chroma<Run<N>> eachSample(auto formula, const Chroma<Run<N>>& first, const auto&
 }
 
 template <ChromaOrder kOrder, size_t N>
-Pairs<kOrder, N> eachSample(auto formula, const Pairs<kOrder, N>& first, const auto&... others) {
+InterleavedChroma<kOrder, N> eachSample(auto formula, const InterleavedChroma<kOrder, N>& first,
+                                        const auto&... others) {
   return {eachSample(formula, first.samples, others.samples...)};
 }
 

@@ -67,7 +67,7 @@ void expectRejected(const Operation& operation, kaxStatus status,
   EXPECT_EQ(call.differenceFrom(Call(operation, kGoodSize)), "") << where;
 }
 
-void expectChecks(const Operation& operation, const Checks& checks) {
+void expectChecks(const Operation& operation, const ExpectedChecks& checks) {
   Call smallest(operation, checks.minSize);
   ASSERT_GE(smallest.run(), kaxStatusOk) << operation.label();
 
@@ -84,8 +84,8 @@ void expectChecks(const Operation& operation, const Checks& checks) {
     if (kind == PointerKind::kOptional) continue;
     expectRejected(operation, kaxStatusNullPointer, [=](Call& call) { call.nullPointer = i; });
     const bool sizeWins =
-        checks.order == CheckOrder::kSizeFirst ||
-        (checks.order == CheckOrder::kPlanesLast && kind == PointerKind::kPlaneInArray);
+        checks.order == StatusOrder::kSizeFirst ||
+        (checks.order == StatusOrder::kPlanesLast && kind == PointerKind::kPlaneInArray);
     expectRejected(operation, sizeWins ? kaxStatusBadSize : kaxStatusNullPointer, [=](Call& call) {
       call.nullPointer = i;
       call.size.height = 0;

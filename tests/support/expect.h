@@ -34,20 +34,22 @@ bool onlyListed(const Operation& operation);
 // Stops at the first difference.
 void expectMatches(const Operation& operation, const Reference& reference, const Sweep& sweep = {});
 
-enum class CheckOrder {
+// The order in which an export reports its failures.
+enum class StatusOrder {
   kPointersFirst,  // every pointer, then the size
   kPlanesLast,     // the arguments, the size, then the pointers inside plane arrays
   kSizeFirst,      // the size, then every pointer
 };
 
-struct Checks {
-  CheckOrder order = CheckOrder::kPointersFirst;
+// What an export checks before it converts.
+struct ExpectedChecks {
+  StatusOrder order = StatusOrder::kPointersFirst;
   kaxRoiSize minSize{1, 1};
   kaxStatus belowMinSize = kaxStatusBadSize;
 };
 
 // Each pointer null, each dimension too small, and both at once: the status, and nothing written.
-void expectChecks(const Operation& operation, const Checks& checks = {});
+void expectChecks(const Operation& operation, const ExpectedChecks& checks = {});
 
 // After `spoil` has made an argument bad, the call gives `status` and writes nothing.
 void expectRejected(const Operation& operation, kaxStatus status,

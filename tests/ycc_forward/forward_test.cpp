@@ -11,18 +11,18 @@ int every(int width) {
 int every16ThenFour(int width) { return every<16>(width) + (width % 8 >= 4 ? 4 : 0); }
 int none(int /*width*/) { return 0; }
 
-constexpr Checks kFirst{};
-constexpr Checks kFirst2x1{CheckOrder::kPointersFirst, {2, 1}};
-constexpr Checks kFirst2x2{CheckOrder::kPointersFirst, {2, 2}};
-constexpr Checks kFirst4x1{CheckOrder::kPointersFirst, {4, 1}};
-constexpr Checks kLast{CheckOrder::kPlanesLast};
+constexpr ExpectedChecks kFirst{};
+constexpr ExpectedChecks kFirst2x1{StatusOrder::kPointersFirst, {2, 1}};
+constexpr ExpectedChecks kFirst2x2{StatusOrder::kPointersFirst, {2, 2}};
+constexpr ExpectedChecks kFirst4x1{StatusOrder::kPointersFirst, {4, 1}};
+constexpr ExpectedChecks kLast{StatusOrder::kPlanesLast};
 
 struct Case {
   template <class... Functions>
-  Case(Checks c, Rule r, Functions*... functions)
+  Case(ExpectedChecks c, Rule r, Functions*... functions)
       : checks(c), rule(r), operations{&operationOf(functions)...} {}
 
-  Checks checks;
+  ExpectedChecks checks;
   Rule rule;
   std::vector<const Operation*> operations;
 };

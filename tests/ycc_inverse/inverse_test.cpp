@@ -26,19 +26,19 @@ const Form* packedYuv(int x, int w) {
   return w == 1 ? &yuvTruncatedA : x < (w & ~15) ? &yuvHalvedLow : &yuvRounded;
 }
 
-constexpr Checks kFirst{};
-constexpr Checks kFirst2x1{CheckOrder::kPointersFirst, {2, 1}};
-constexpr Checks kFirst4x1{CheckOrder::kPointersFirst, {4, 1}};
-constexpr Checks kLast{CheckOrder::kPlanesLast};
-constexpr Checks kLast2x2{CheckOrder::kPlanesLast, {2, 2}};
-constexpr Checks kSizeFirst{CheckOrder::kSizeFirst};
+constexpr ExpectedChecks kFirst{};
+constexpr ExpectedChecks kFirst2x1{StatusOrder::kPointersFirst, {2, 1}};
+constexpr ExpectedChecks kFirst4x1{StatusOrder::kPointersFirst, {4, 1}};
+constexpr ExpectedChecks kLast{StatusOrder::kPlanesLast};
+constexpr ExpectedChecks kLast2x2{StatusOrder::kPlanesLast, {2, 2}};
+constexpr ExpectedChecks kSizeFirst{StatusOrder::kSizeFirst};
 
 struct Case {
   template <class... Functions>
-  Case(Checks c, Rule r, Functions*... functions)
+  Case(ExpectedChecks c, Rule r, Functions*... functions)
       : checks(c), rule(std::move(r)), operations{&operationOf(functions)...} {}
 
-  Checks checks;
+  ExpectedChecks checks;
   Rule rule;
   std::vector<const Operation*> operations;
 };

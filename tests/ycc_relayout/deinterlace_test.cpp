@@ -90,8 +90,8 @@ TEST(Deinterlace, PositionCodes) {
 }
 
 TEST(Deinterlace, ChecksItsArguments) {
-  expectChecks(operationOf(kToPacked), {CheckOrder::kPointersFirst, {2, 2}});
-  expectChecks(operationOf(kToPlanes), {CheckOrder::kPlanesLast, {2, 2}});
+  expectChecks(operationOf(kToPacked), {StatusOrder::kPointersFirst, {2, 2}});
+  expectChecks(operationOf(kToPlanes), {StatusOrder::kPlanesLast, {2, 2}});
 }
 
 }  // namespace

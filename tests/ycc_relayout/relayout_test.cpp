@@ -134,8 +134,9 @@ TEST(Relayout, ChecksItsArguments) {
     for (const Operation* operation : c.operations) {
       if (c.minSize.height != kAnyHeight) {
         const bool planesLast = operation == &operationOf(kaxiYCbCr420ToYCrCb420_8u_P2P3R);
-        expectChecks(*operation, {planesLast ? CheckOrder::kPlanesLast : CheckOrder::kPointersFirst,
-                                  c.minSize});
+        expectChecks(
+            *operation,
+            {planesLast ? StatusOrder::kPlanesLast : StatusOrder::kPointersFirst, c.minSize});
         continue;
       }
       for (const int height : {0, -1, INT32_MIN}) {
