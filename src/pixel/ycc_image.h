@@ -92,7 +92,13 @@ struct ThreePlane : LumaPlaneImage<T, 3, kGroup> {
 template <class T, Sampling kGroup, ChromaOrder kOrder>
 struct TwoPlane : LumaPlaneImage<T, 2, kGroup> {
   Chroma<I16x8> loadChroma(int64_t y, auto block) const {
-    return splitPairs<kOrder>(kax::load(this->chromaRow(y, 1), pairsOf(block)));
+    return splitPairs<kOrder>(loadChromaPairs(y, block));
+  }
+
+  // The chroma bytes as they lie in the row, Cb and Cr alternating in kPairOrder.
+  static constexpr ChromaOrder kPairOrder = kOrder;
+  U8x16 loadChromaPairs(int64_t y, auto block) const {
+    return kax::load(this->chromaRow(y, 1), pairsOf(block));
   }
 
   void store(int64_t y, auto block, U8x16 luma, Chroma<I16x8> chroma) const {
@@ -123,7 +129,12 @@ struct Packed422 : Image<T, 1> {
   }
 
   Chroma<I16x8> loadChroma(int64_t y, auto block) const {
-    return splitPairs<kPacking.order>(loadChannels<2>(this->row(y), block)[1 - kPacking.lumaByte]);
+    return splitPairs<kPacking.order>(loadChromaPairs(y, block));
+  }
+
+  static constexpr ChromaOrder kPairOrder = kPacking.order;
+  U8x16 loadChromaPairs(int64_t y, auto block) const {
+    return loadChannels<2>(this->row(y), block)[1 - kPacking.lumaByte];
   }
 
   void store(int64_t y, auto block, U8x16 luma, Chroma<I16x8> chroma) const {

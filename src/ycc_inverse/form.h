@@ -62,10 +62,15 @@ constexpr Form kRoundedQ12 = rounded(highProducts(kBt601Q12, kSubtractedG));
 
 // ---- Evaluation, eight pixels at a time
 
-// For x from -256 to 255.
-template <Form kForm, int kWeight>
+// For x from -256 to 255, or, with kTimes64, for 64 times x from -128 to 127.
+template <Form kForm, int kWeight, bool kTimes64 = false>
 auto product(I16x8 x) {
-  if constexpr (kForm.products == kExact) {
+  if constexpr (kTimes64) {
+    // Against twice the weight, the same as 128 times x against the weight.
+    static_assert(kForm.products != kExact && kForm.fractionBits == kForm.row.bits - 9 &&
+                  std::in_range<int16_t>(2 * kWeight));
+    return mulHigh(x, splat<I16x8>(2 * kWeight));
+  } else if constexpr (kForm.products == kExact) {
     // A weight has up to 19 bits, and a multiplication takes 16.
     return weightedPair<(kWeight & 127), (kWeight >> 7)>(x, x << 7);
   } else {
@@ -73,19 +78,49 @@ auto product(I16x8 x) {
   }
 }
 
-// What chroma and the offsets add to R, G and B. The pixels of a chroma group share it.
-template <Form kForm>
-auto chromaTerms(Chroma<I16x8> chroma) {
+// What chroma and the offsets add to R, G and B, from c and r as product<.., kTimes64>() takes
+// them. The pixels of a chroma group share it.
+template <Form kForm, bool kTimes64 = false>
+auto chromaTerms(I16x8 c, I16x8 r) {
   constexpr Coefficients kRow = kForm.row;
   constexpr Offsets kOffsets = kForm.offsets;
+  constexpr bool kT = kTimes64;
+  return std::array{
+      product<kForm, kRow.rr, kT>(r) + kOffsets.r,
+      kForm.products == kSubtractedG
+          ? kOffsets.g - (product<kForm, kRow.gr, kT>(r) + product<kForm, kRow.gc, kT>(c))
+          : product<kForm, -kRow.gr, kT>(r) + product<kForm, -kRow.gc, kT>(c) + kOffsets.g,
+      product<kForm, kRow.bc, kT>(c) + kOffsets.b};
+}
+
+template <Form kForm>
+auto chromaTerms(Chroma<I16x8> chroma) {
   constexpr int16_t kCentre = kForm.folded ? 0 : 128;
-  const I16x8 c = chroma.cb - kCentre;
-  const I16x8 r = chroma.cr - kCentre;
-  return std::array{product<kForm, kRow.rr>(r) + kOffsets.r,
-                    kForm.products == kSubtractedG
-                        ? kOffsets.g - (product<kForm, kRow.gr>(r) + product<kForm, kRow.gc>(c))
-                        : product<kForm, -kRow.gr>(r) + product<kForm, -kRow.gc>(c) + kOffsets.g,
-                    product<kForm, kRow.bc>(c) + kOffsets.b};
+  return chromaTerms<kForm>(chroma.cb - kCentre, chroma.cr - kCentre);
+}
+
+// Whether the form can take its chroma as 64 times each centred sample, against twice each weight.
+template <Form kForm>
+constexpr bool takesChromaTimes64() {
+  constexpr Coefficients kRow = kForm.row;
+  const auto fits = [](int weight) { return std::in_range<int16_t>(2 * weight); };
+  return kForm.products != kExact && !kForm.folded && kForm.fractionBits == kRow.bits - 9 &&
+         fits(kRow.rr) && fits(kRow.gr) && fits(kRow.gc) && fits(kRow.bc);
+}
+
+// From the chroma bytes as loaded, Cb and Cr alternating in kOrder. One step centres both, and a
+// multiply-add of each byte pair then gives 64 times the centred Cb or Cr: three operations in
+// place of a split, a subtraction and a shift for each.
+template <Form kForm, ChromaOrder kOrder>
+auto chromaTermsOfPairs(U8x16 pairs) {
+  static_assert(takesChromaTimes64<kForm>());
+  const auto centred = as<I8x16>(pairs ^ 0x80);
+  const auto times64 = [&](auto byte) {
+    return mulAddPairs(
+        vectorOf<U8x16>([](int i) { return i % 2 == decltype(byte)::value ? 64 : 0; }), centred);
+  };
+  constexpr int kCbByte = kOrder == kCbCr ? 0 : 1;
+  return chromaTerms<kForm, true>(times64(Index<kCbByte>{}), times64(Index<1 - kCbByte>{}));
 }
 
 template <int kFractionBits>

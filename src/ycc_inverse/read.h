@@ -5,12 +5,22 @@
 
 namespace kax::ycc_inverse {
 
+struct NoPairs {};
+
+// The chroma bytes of a view that holds Cb and Cr in alternate bytes, as they were loaded.
+template <ChromaOrder kOrder>
+struct BytePairs {
+  static constexpr ChromaOrder kPairOrder = kOrder;
+  U8x16 bytes;
+};
+
 // Sixteen pixels of each row that shares its chroma. Lane i of the chroma is that of the pixels 2i
-// (even) and 2i + 1 (odd).
-template <size_t kRows>
+// (even) and 2i + 1 (odd); where `pairs` holds bytes, both take the pair at bytes 2i and 2i + 1.
+template <size_t kRows, class Pairs = NoPairs>
 struct Samples {
   std::array<U8x16, kRows> luma;
   Chroma<I16x8> even, odd;
+  [[no_unique_address]] Pairs pairs{};
 };
 
 // Subsampled chroma is repeated over its group.
@@ -20,6 +30,12 @@ auto read(const Src& src, int64_t y, auto block) {
   if constexpr (kGroup == k444) {
     const auto c = src.load(y, block);
     return Samples<1>{{c[0]}, {evenBytes(c[1]), evenBytes(c[2])}, {oddBytes(c[1]), oddBytes(c[2])}};
+  } else if constexpr (requires { src.loadChromaPairs(y, block); }) {
+    constexpr ChromaOrder kOrder = Src::kPairOrder;
+    const U8x16 pairs = src.loadChromaPairs(y, block);
+    const Chroma<I16x8> c = splitPairs<kOrder>(pairs);
+    return Samples<kGroup.height, BytePairs<kOrder>>{
+        arrayOf<kGroup.height>([&](int i) { return src.loadLuma(y + i, block); }), c, c, {pairs}};
   } else {
     Chroma<I16x8> c = src.loadChroma(y, block);
     if constexpr (kGroup == k411) c = {zipLow(c.cb, c.cb), zipLow(c.cr, c.cr)};

@@ -12,16 +12,25 @@ namespace kax::ycc_inverse {
 constexpr int kBlockWidth = 16;
 
 template <Form kForm, size_t kRows>
-void convertBlock(const Samples<kRows>& samples, const auto& dst, int64_t y, auto block) {
-  const auto even = chromaTerms<kForm>(samples.even);
-  const auto odd = chromaTerms<kForm>(samples.odd);
+void convertRows(const std::array<U8x16, kRows>& luma, const auto& even, const auto& odd,
+                 const auto& dst, int64_t y, auto block) {
   unroll<kRows>([&](int row) {
-    const U8x16 luma = samples.luma[row];
     dst.store(y + row, block, arrayOf<3>([&](int c) {
-                return packEvenOdd(channel<kForm, 0>(luma, even[c]),
-                                   channel<kForm, 1>(luma, odd[c]));
+                return packEvenOdd(channel<kForm, 0>(luma[row], even[c]),
+                                   channel<kForm, 1>(luma[row], odd[c]));
               }));
   });
+}
+
+template <Form kForm, size_t kRows, class Pairs>
+void convertBlock(const Samples<kRows, Pairs>& samples, const auto& dst, int64_t y, auto block) {
+  if constexpr (!std::is_same_v<Pairs, NoPairs> && takesChromaTimes64<kForm>()) {
+    const auto terms = chromaTermsOfPairs<kForm, Pairs::kPairOrder>(samples.pairs.bytes);
+    convertRows<kForm>(samples.luma, terms, terms, dst, y, block);
+  } else {
+    convertRows<kForm>(samples.luma, chromaTerms<kForm>(samples.even),
+                       chromaTerms<kForm>(samples.odd), dst, y, block);
+  }
 }
 
 // What the walk calls.
