@@ -79,11 +79,13 @@ void applyReference(const Method& method, Call& call, const Arguments& a) {
   }
 }
 
-// Leaves so few values that gradients tie and meet the threshold.
-void coarsen(Image& mosaic) {
+// Leaves so few values that gradients tie and meet the threshold or, where `faint`, a level image
+// with a step of 1 here and there, whose gradients are the smallest that are not 0.
+void coarsen(Image& mosaic, bool faint) {
   for (int64_t y = 0; y < mosaic.rows(); ++y) {
     for (int64_t x = 0; x < mosaic.columns(); ++x) {
-      mosaic.setValue(x, y, std::fmod(mosaic.value(x, y), 4));
+      const double value = mosaic.value(x, y);
+      mosaic.setValue(x, y, faint ? (std::fmod(value, 23) == 0 ? 1.0 : 0.0) : std::fmod(value, 4));
     }
   }
 }
@@ -104,7 +106,7 @@ void expectMatchesReference(const Method& method, bool wholeImages) {
     };
     const auto [x, w] = wholeImages ? std::pair{0, width} : span(width);
     const auto [y, h] = wholeImages ? std::pair{0, height} : span(height);
-    if (random.oneIn(3)) coarsen(call.src[0]);
+    if (random.oneIn(2)) coarsen(call.src[0], random.oneIn(2));
     const auto* scale = random.oneOf<const float*>({nullptr, nullptr, kScales[0], kScales[1]});
     return argumentsOf(method, call, {x, y, w, h}, random.between(0, 3), scale);
   };
