@@ -147,13 +147,27 @@ void Image::setValue(int64_t x, int64_t y, double value) {
 
 void Image::fill(Content content, Random& random, int channels) {
   withType(type_, [&]<class T>(T) {
-    // Noise changes its kind every few pixels, so that whole chroma groups are extreme or alike.
+    // Noise changes its kind every few pixels, so that whole chroma groups are extreme, alike or
+    // nearly alike.
     int kind = 0;
+    // One unit from a neighbour: the least difference there is, which low-contrast thresholds see.
+    const auto nudged = [&](T value) {
+      using Limits = std::numeric_limits<T>;
+      if constexpr (Limits::is_integer) {
+        const bool up = value == Limits::min() || (value != Limits::max() && random.oneIn(2));
+        return static_cast<T>(up ? value + 1 : value - 1);
+      } else {
+        const double step = random.oneIn(2) ? 1.0 / 1024 : -1.0 / 1024;
+        return static_cast<T>(std::clamp(static_cast<double>(value) + step, 0.0, 1.0));
+      }
+    };
     const auto noiseAt = [&](int64_t x, int64_t y) {
       if (x % channels == 0 && random.oneIn(4)) kind = random.between(0, 7);
       if (kind == 0) return scaled<T>(random.between(0, 1));
       if (kind == 1 && x >= channels) return get<T>(x - channels, y);
       if (kind == 2 && x >= 1) return get<T>(x - 1, y);
+      if (kind == 3 && x >= channels) return nudged(get<T>(x - channels, y));
+      if (kind == 4 && y >= 1) return nudged(get<T>(x, y - 1));
       return scaled<T>(random.unit());
     };
     for (int64_t y = 0; y < rows_; ++y) {

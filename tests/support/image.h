@@ -18,7 +18,7 @@ int sizeOf(Type type);
 
 // Integers span their type and floats 0..1, except in kAnyBits.
 enum class Content {
-  kNoise,    // with runs of extreme and of repeated values
+  kNoise,    // with runs of extreme, of repeated and of nearly repeated values
   kPicture,  // gradients, edges and a little grain
   kFlat,     // one value throughout
   kAnyBits,  // floats include NaN, infinities, subnormals and huge values
