@@ -179,7 +179,19 @@ concept BlockFormAlongRow = BlockForm<Form> && requires(const typename Form::Sum
 // The calls of the walk, from a form's weigh(), luma() and chroma<N>().
 template <class Formula>
 struct FromFormula {
-  using Sums = decltype(Formula::weigh(Rgb{}));
+  using Weighs = decltype(Formula::weigh(Rgb{}));
+
+  // The lumas of the even and odd pixels are added only in chroma(). Added in pairSums(), which
+  // Clang simplifies before it is inlined, their sum is formed anew from the products, and the
+  // lumas that luma() needs are no longer shared with it.
+  struct Sums {
+    Rgb rgb;
+    decltype(Weighs::luma) even, odd;
+
+    friend Sums operator+(const Sums& p, const Sums& q) {
+      return {p.rgb + q.rgb, p.even + q.even, p.odd + q.odd};
+    }
+  };
 
   static U8x16 luma(const Pixels& p) {
     return packEvenOdd(Formula::luma(Formula::weigh(evenPixels(p))),
@@ -189,12 +201,13 @@ struct FromFormula {
   template <int kPixels>
   static Sums pairSums(const Pixels& p) {
     return {{pairSum(p[0]), pairSum(p[1]), pairSum(p[2])},
-            Formula::weigh(evenPixels(p)).luma + Formula::weigh(oddPixels(p)).luma};
+            Formula::weigh(evenPixels(p)).luma,
+            Formula::weigh(oddPixels(p)).luma};
   }
 
   template <int kPixels>
   static Chroma<I16x8> chroma(const Sums& sums) {
-    return Formula::template chroma<kPixels>(sums);
+    return Formula::template chroma<kPixels>(Weighs{sums.rgb, sums.even + sums.odd});
   }
 
   static std::array<U8x16, 3> eachPixel(const Pixels& p) {

@@ -102,7 +102,9 @@ struct ReplicatedByteYuv : FromFormula<ReplicatedByteFormula> {
   // Its weighed pixels hold the stretched samples, so the sums are theirs.
   template <int kPixels>
   static Sums pairSums(const Pixels& p) {
-    return ReplicatedByteFormula::weigh(evenPixels(p)) + ReplicatedByteFormula::weigh(oddPixels(p));
+    const auto even = ReplicatedByteFormula::weigh(evenPixels(p));
+    const auto odd = ReplicatedByteFormula::weigh(oddPixels(p));
+    return {even.rgb + odd.rgb, even.luma, odd.luma};
   }
 };
 
