@@ -68,15 +68,17 @@ void filterPairs(const auto& src, const auto& dst, int64_t y, int64_t begin, int
                  Terms left = Terms{}) {
   forEachBlock<kBlockWidth>(begin, end, [&](auto block) {
     const auto channels = src.load(y, block);
-    const Rgb evenRgb = evenPixels(channels);
-    const Rgb oddRgb = oddPixels(channels);
-    const auto even = Filter::even(evenRgb);
-    const auto odd = Filter::odd(oddRgb);
-    // From the pixels the filter has split already, not from the samples as loaded.
+    const auto even = Filter::even(evenPixels(channels));
+    const auto odd = Filter::odd(oddPixels(channels));
+    // From the pixels, not from the samples as loaded. They are split again here, after the
+    // filter's terms, rather than shared: that order lets Clang keep the gamma filter's constants
+    // in registers.
     using Luma = typename Filter::Luma;
-    dst.store(y, block, packEvenOdd(Luma::weigh(evenRgb).luma, Luma::weigh(oddRgb).luma),
-              {Filter::total(shiftIn(left.cb, odd.cb) + even.cb + odd.cb),
-               Filter::total(shiftIn(left.cr, odd.cr) + even.cr + odd.cr)});
+    dst.store(
+        y, block,
+        packEvenOdd(Luma::weigh(evenPixels(channels)).luma, Luma::weigh(oddPixels(channels)).luma),
+        {Filter::total(shiftIn(left.cb, odd.cb) + even.cb + odd.cb),
+         Filter::total(shiftIn(left.cr, odd.cr) + even.cr + odd.cr)});
     left = odd;
   });
 }
