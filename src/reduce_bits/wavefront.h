@@ -10,10 +10,6 @@
 //
 // Every pixel sees the same errors as in raster order. Values enter and levels leave through a
 // tile that is sheared in the same way, so that the pixels of a step form one column of it.
-//
-// A lane that finishes its row goes on with the row one band below, as soon as the row above that
-// one is far enough ahead. So the bands overlap, and only the first and the last have lanes that
-// wait: on a small image the waiting would otherwise cost as much as the work.
 #pragma once
 
 #include <algorithm>
@@ -39,12 +35,7 @@ class Wavefront {
   // `noise`, unless it is null, takes the place of the threshold. `errorRows` has room for two
   // rows.
   Wavefront(Rule rule, float threshold, const Noise* noise, kaxRoiSize size, float* errorRows)
-      : rule_(rule),
-        noise_(noise),
-        width_(size.width),
-        height_(size.height),
-        period_(periodOf(size.width)),
-        carried_(errorRows) {
+      : rule_(rule), noise_(noise), width_(size.width), height_(size.height), carried_(errorRows) {
     for (auto& row : thresholds_) std::fill_n(row, kTileSteps, threshold);
   }
 
@@ -52,27 +43,22 @@ class Wavefront {
   // to the end of a block of floats. Every pixel is read once, before it is written.
   void run(auto read, auto write) {
     std::fill_n(carried_, kCarriedRows * width_, 0.0f);
-    std::memset(errors_, 0, sizeof errors_);
-    const int64_t lastBand = (height_ - 1) / kBandRows;
-    const int lastRows = static_cast<int>(height_ - lastBand * kBandRows);
-    const int64_t end = lastBand * period_ + lagOf(lastRows - 1) + width_;
-    // The steps before the first row starts would only carry zeros.
-    for (int64_t first = lagOf(0); first < end; first += kTileSteps) {
-      for (int row = 0; row < kBandRows; ++row) {
-        int filled = 0;
-        forEachSpan(row, first, [&](Span span) {
-          std::fill(values_[row] + filled, values_[row] + span.place, kOutside);
-          read(span.x, span.y, span.count, values_[row] + span.place);
-          if (noise_) drawThresholds(row, span);
-          filled = span.place + span.count;
-        });
-        std::fill(values_[row] + filled, values_[row] + kTileSteps, kOutside);
-      }
-      diffuseTile(first, static_cast<int>(std::min<int64_t>(kTileSteps, end - first)));
-      for (int row = 0; row < kBandRows; ++row) {
-        forEachSpan(row, first, [&](Span span) {
-          write(span.x, span.y, span.count, values_[row] + span.place);
-        });
+    for (int64_t top = 0; top < height_; top += kBandRows) {
+      const int rows = static_cast<int>(std::min<int64_t>(kBandRows, height_ - top));
+      const int64_t steps = width_ + lagOf(rows - 1);
+      std::memset(errors_, 0, sizeof errors_);
+      for (int64_t first = 0; first < steps; first += kTileSteps) {
+        for (int row = 0; row < kBandRows; ++row) {
+          const Span span = row < rows ? spanOf(row, first) : Span{};
+          if (span.count > 0) read(span.x, top + row, span.count, values_[row] + span.place);
+          if (span.count < kTileSteps) markOutside(row, span);
+          if (noise_) drawThresholds(row, span, top + row);
+        }
+        diffuseTile(first, static_cast<int>(std::min<int64_t>(kTileSteps, steps - first)));
+        for (int row = 0; row < rows; ++row) {
+          const Span span = spanOf(row, first);
+          if (span.count > 0) write(span.x, top + row, span.count, values_[row] + span.place);
+        }
       }
     }
   }
@@ -90,42 +76,32 @@ class Wavefront {
 
   using Tile = float[kBandRows][kTileSteps + kBlockSize];
 
-  // A run of pixels of row y of the ROI, from column x, and from `place` in a row of the tile.
+  // The pixels that one row of a tile holds: from column x of the ROI, and from `place` in the
+  // tile.
   struct Span {
-    int64_t x, y;
+    int64_t x;
     int place, count;
   };
 
-  // The steps from one band's start to the next. Between its rows a lane rests for at least as many
-  // steps as a rule looks sideways, so that the rows below see nothing of the next band, and the
-  // band below starts no sooner than its rows -2 and -1 can be carried. A multiple of 4 keeps the
-  // columns of the noise aligned.
-  static int64_t periodOf(int64_t width) {
-    return std::max<int64_t>((width + 2 + 3) & ~int64_t{3}, kBandRows * kLag);
-  }
-
-  // At step band * period_ + lagOf(row) + x, a row of the band is at column x.
+  // At step t, a row of the band is at column t - lagOf(row).
   static constexpr int lagOf(int row) { return (row + kCarriedRows) * kLag; }
 
-  // Calls f(span) for each run of pixels that a row of the tile from `firstStep` holds, from left
-  // to right.
-  void forEachSpan(int row, int64_t firstStep, auto f) const {
+  Span spanOf(int row, int64_t firstStep) const {
     const int64_t start = firstStep - lagOf(row);
-    for (int64_t band = std::max<int64_t>(start, 0) / period_;; ++band) {
-      const int64_t y = band * kBandRows + row;
-      const int64_t bandStart = band * period_ - start;  // in the tile
-      if (y >= height_ || bandStart >= kTileSteps) return;
-      const int64_t begin = std::max<int64_t>(bandStart, 0);
-      const int64_t end = std::min(bandStart + width_, int64_t{kTileSteps});
-      if (begin < end) {
-        f(Span{begin - bandStart, y, static_cast<int>(begin), static_cast<int>(end - begin)});
-      }
-    }
+    const int64_t begin = std::max<int64_t>(start, 0);
+    const int64_t end = std::min(start + kTileSteps, width_);
+    if (begin >= end) return {};
+    return {begin, static_cast<int>(begin - start), static_cast<int>(end - begin)};
   }
 
-  void drawThresholds(int row, Span span) {
+  void markOutside(int row, Span span) {
+    std::fill_n(values_[row], span.place, kOutside);
+    std::fill(values_[row] + span.place + span.count, values_[row] + kTileSteps, kOutside);
+  }
+
+  void drawThresholds(int row, Span span, int64_t y) {
     for (int i = 0; i < span.count; i += 8) {
-      storeValue(thresholds_[row] + span.place + i, noise_->at(span.x + i, span.y));
+      storeValue(thresholds_[row] + span.place + i, noise_->at(span.x + i, y));
     }
   }
 
@@ -145,36 +121,16 @@ class Wavefront {
   // The errors of one step, indexed by row from -kCarriedRows on.
   float* errorsAt(int64_t step) { return errors_[static_cast<uint64_t>(step) % kKeptSteps] + 8; }
 
-  // The column that a row of the band is at, counting from any band's start, as it advances by a
-  // step; negative until the row's first start.
-  class Cursor {
-   public:
-    Cursor(int64_t step, int row, int64_t period) : period_(period) {
-      const int64_t x = step - lagOf(row);
-      column_ = x < 0 ? x : x % period;
-    }
-    uint64_t column() const { return static_cast<uint64_t>(column_); }
-    void advance() { column_ = column_ + 1 == period_ ? 0 : column_ + 1; }
-
-   private:
-    int64_t column_, period_;
-  };
-
-  // Passes errors from the band above, and to the band below: its rows kBandRows - 2 and - 1 are
-  // the rows -2 and -1 of the band below. The writing comes first, as the band below may read the
-  // same column in the same step.
-  void carry(int64_t step, std::array<Cursor, kCarriedRows>& in,
-             std::array<Cursor, kCarriedRows>& out) {
-    const auto width = static_cast<uint64_t>(width_);
+  // Passes errors from the band above, and to the band below. The writing trails the reading, so
+  // the same two rows serve both.
+  void carry(int64_t step) {
     unroll<kCarriedRows>([&](int i) {
       float* const errors = errorsAt(step) + i - kCarriedRows;
-      if (out[i].column() < width) carried_[out[i].column() * kCarriedRows + i] = errors[kBandRows];
-      out[i].advance();
-    });
-    unroll<kCarriedRows>([&](int i) {
-      float* const errors = errorsAt(step) + i - kCarriedRows;
-      errors[0] = in[i].column() < width ? carried_[in[i].column() * kCarriedRows + i] : 0;
-      in[i].advance();
+      const auto in = static_cast<uint64_t>(step - lagOf(i - kCarriedRows));
+      const auto out = in - kBandRows * kLag;
+      const auto width = static_cast<uint64_t>(width_);
+      errors[0] = in < width ? carried_[in * kCarriedRows + i] : 0;
+      if (out < width) carried_[out * kCarriedRows + i] = errors[kBandRows];
     });
   }
 
@@ -186,10 +142,6 @@ class Wavefront {
       return arrayOf<2>(
           [&](int i) { return loadValue<F32x8>(errorsAt(firstStep - 1 - i) + 8 * v); });
     });
-    auto in =
-        arrayOf<kCarriedRows>([&](int i) { return Cursor(firstStep, i - kCarriedRows, period_); });
-    auto out = arrayOf<kCarriedRows>(
-        [&](int i) { return Cursor(firstStep, kBandRows - kCarriedRows + i, period_); });
     for (int column = 0; column < steps; column += 4) {
       auto values = arrayOf<kVectors>([&](int v) { return loadColumns(values_, 8 * v, column); });
       const auto thresholds =
@@ -205,7 +157,7 @@ class Wavefront {
           left[v] = {result.error, left[v][0]};
           storeValue(errorsAt(step) + 8 * v, result.error);
         });
-        carry(step, in, out);
+        carry(step);
       });
       unroll<kVectors>([&](int v) { storeColumns(values_, 8 * v, column, values[v]); });
     }
@@ -213,7 +165,7 @@ class Wavefront {
 
   Rule rule_;
   const Noise* noise_;
-  int64_t width_, height_, period_;
+  int64_t width_, height_;
   float* carried_;  // the two rows, interleaved
   alignas(32) Tile values_{};
   alignas(32) Tile thresholds_;
