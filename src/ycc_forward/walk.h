@@ -29,8 +29,15 @@ void convertBlock(const auto& src, const Dst& dst, int64_t y, auto block) {
     dst.store(y, block, Form::luma(pixels),
               Form::template chroma<2>(Form::template pairSums<2>(pixels)));
   } else if constexpr (samplingOf<Dst>() == k420) {
-    dst.storeLuma(y, block, Form::luma(pixels));
+    // Three channels of one plane are unpacked by shuffles, whose masks the two rows share when
+    // they are loaded together, and Clang and GCC then spill less. Four channels need more
+    // registers than that leaves, and planes need no masks: those store the luma above first.
+    constexpr bool kLoadsRowsTogether =
+        std::tuple_size_v<decltype(src.planes)> == 1 && std::tuple_size_v<decltype(channels)> == 3;
+    const auto storeLumaAbove = [&] { dst.storeLuma(y, block, Form::luma(pixels)); };
+    if constexpr (!kLoadsRowsTogether) storeLumaAbove();
     const Pixels below = pixelsOf(src.load(y + 1, block));
+    if constexpr (kLoadsRowsTogether) storeLumaAbove();
     dst.store(y + 1, block, Form::luma(below),
               Form::template chroma<4>(Form::template pairSums<4>(pixels) +
                                        Form::template pairSums<4>(below)));
