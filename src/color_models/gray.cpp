@@ -107,6 +107,7 @@ U8x16 groupedBlock(Interleaved<const uint8_t, kLayout> src, int64_t y, B block,
                    const Channels<U16x8, 3>& q) {
   if constexpr (kLayout.samples == 4 && !B::kPartial) {
     const uint8_t* pixels = src.row(y) + 4 * block.x;
+    if constexpr (B::kAhead) fetchAhead<64>(pixels);
     const U8x16 gray = packUnsigned(groupedGray(loadHighBytes(pixels), q),
                                     groupedGray(loadHighBytes(pixels + 32), q));
     return shuffle(gray, [](int i) { return i / 8 * 8 + i % 4 * 2 + i / 4 % 2; });
@@ -199,10 +200,16 @@ template <int kLimbs, Layout kLayout>
 void grayRows(Interleaved<const uint8_t, kLayout> src, Plane<uint8_t> dst, kaxRoiSize size,
               int64_t split, const Channels<U16x8, 3>& words, const Q15Weights& q) {
   const ExactWeights<kLimbs> exact(q);
+  const bool ahead = readsAhead(size, src, imageOf(dst));
   for (int64_t y = 0; y < size.height; ++y) {
-    forEachBlock<16>(0, split, [&](auto block) {
+    const auto grouped = [&](auto block) {
       store(dst.row(y), block, groupedBlock(src, y, block, words));
-    });
+    };
+    if (ahead && y + kGroupsNotAhead < size.height) {
+      forEachBlock<16, BlockKind::kAhead>(0, split, grouped);
+    } else {
+      forEachBlock<16>(0, split, grouped);
+    }
     forEachBlock<16>(split, size.width, [&](auto block) {
       store(dst.row(y), block, exactGray(pairsOfBlock<kLayout.samples>(src.row(y), block), exact));
     });

@@ -14,6 +14,9 @@ enum class BlockKind {
   // Whole, and stored past the cache. Every store must be of whole 16-byte-aligned vectors, and
   // storeFence() must follow the last one.
   kStreamed,
+  // Whole, in an image too large to be in a cache already: its loads and stores of 16 bytes or more
+  // first ask for the bytes some way further on (fetchAhead()).
+  kAhead,
 };
 
 // Columns x .. x + count - 1, where count is N unless the block is partial.
@@ -22,6 +25,7 @@ struct Block {
   static constexpr int kSize = N;
   static constexpr bool kPartial = kKind == BlockKind::kPartial;
   static constexpr bool kStreamed = kKind == BlockKind::kStreamed;
+  static constexpr bool kAhead = kKind == BlockKind::kAhead;
 
   int64_t x;
   int count = N;
@@ -93,11 +97,11 @@ constexpr Split kBlocksOf16{16};
 constexpr Split kNoLeftover{1};
 
 // Calls inBlocks(block) before the split, and leftover(block) for the at most N columns after it.
-template <int N, Split kSplit>
+template <int N, Split kSplit, BlockKind kKind = BlockKind::kWhole>
 void forEachSplitBlock(int64_t width, auto inBlocks, auto leftover) {
   static_assert(kSplit.multiple <= N);
   const int64_t split = kSplit.column(width);
-  forEachBlock<N>(0, split, inBlocks);
+  forEachBlock<N, kKind>(0, split, inBlocks);
   if constexpr (kSplit.multiple > 1) forLeftover<N>(split, width, leftover);
 }
 

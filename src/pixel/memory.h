@@ -54,11 +54,25 @@ int bytesToAlignment(const void* p) {
   return static_cast<int>(-reinterpret_cast<uintptr_t>(p) % kBytes);
 }
 
+// How far ahead of a block the bytes are asked for. The processor fetches ahead of a run of loads
+// by itself, but too late for the rates at which blocks are converted.
+constexpr int kFetchAhead = 1024;
+
+// Asks for the cache lines kFetchAhead bytes on from each 64 of the kBytes at p. A prefetch never
+// faults; the walks keep it within the image all the same (readsAhead()).
+template <int kBytes>
+void fetchAhead(const void* p) {
+  for (int i = 0; i < kBytes; i += 64) {
+    _mm_prefetch(static_cast<const char*>(p) + kFetchAhead + i, _MM_HINT_T0);
+  }
+}
+
 // The samples of a block in as many vectors V as they fill.
 template <class V, class T, class B>
 auto loadVectors(const T* row, B block) {
   constexpr int kCount = B::kSize * sizeof(T) / sizeof(V);
   const auto* bytes = reinterpret_cast<const uint8_t*>(row + block.x);
+  if constexpr (B::kAhead) fetchAhead<B::kSize * sizeof(T)>(bytes);
   if constexpr (B::kPartial) {
     std::array<V, kCount> vectors{};
     std::memcpy(vectors.data(), bytes, block.count * sizeof(T));
@@ -72,6 +86,7 @@ template <class T, class B, class V, size_t kCount>
 void storeVectors(T* row, B block, const std::array<V, kCount>& vectors) {
   static_assert(B::kSize * sizeof(T) == sizeof vectors);
   auto* bytes = reinterpret_cast<uint8_t*>(row + block.x);
+  if constexpr (B::kAhead) fetchAhead<B::kSize * sizeof(T)>(bytes);
   if constexpr (B::kPartial) {
     std::memcpy(bytes, vectors.data(), block.count * sizeof(T));
   } else if constexpr (B::kStreamed) {
@@ -89,6 +104,7 @@ auto load(const T* row, B block) {
   if constexpr (B::kPartial) {
     return loadVectors<V>(row, PartialBlock<kLanes<V>>{block.x, block.count})[0];
   } else if constexpr (kBytes == sizeof(V)) {
+    if constexpr (B::kAhead) fetchAhead<kBytes>(row + block.x);
     return loadValue<V>(row + block.x);
   } else if constexpr (kBytes == 8) {
     return as<V>(_mm_cvtsi64_si128(loadValue<int64_t>(row + block.x)));

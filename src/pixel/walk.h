@@ -42,6 +42,24 @@ constexpr Recipe<Form> throughout(Form form) {
   return {form, kNoLeftover, form};
 }
 
+// Images of fewer pixels are often in a cache already, where asking ahead costs more than it saves.
+constexpr int64_t kLeastPixelsAhead = int64_t{1} << 20;
+
+// Whether a walk over the views asks ahead of its blocks (BlockKind::kAhead). Each row of every
+// plane must lie at least half of kFetchAhead after the one before it, so that the bytes asked for
+// lie in the two rows below, which the walk reads or writes next; the last two groups of rows are
+// walked without asking ahead (kGroupsNotAhead).
+constexpr int kGroupsNotAhead = 2;
+
+bool readsAhead(auto size, const auto&... views) {
+  const auto farEnough = [](const auto& view) {
+    return std::all_of(view.planes.begin(), view.planes.end(), [](const auto& plane) {
+      return plane.step >= kFetchAhead / kGroupsNotAhead;
+    });
+  };
+  return int64_t{size.width} * size.height >= kLeastPixelsAhead && (farEnough(views) && ...);
+}
+
 // Calls `rows` for each group of rows of kGroup.height, y being the first of them:
 //
 //   rows.convert<form>(y, block)          for each block, by the block or the leftover form;
@@ -49,13 +67,21 @@ constexpr Recipe<Form> throughout(Form form) {
 //   rows.convertTrailing<form>(y, block)  for those that are a group of their own.
 //
 // Rows that do not fill a group are left as they are. `size` is a kaxRoiSize or a kaxRoiSizeL.
+// With `ahead`, the blocks of all groups but the last are of BlockKind::kAhead.
 template <Recipe kRecipe, int kBlockWidth, Sampling kGroup = k444>
-void walk(auto size, const auto& rows) {
+void walk(auto size, const auto& rows, bool ahead = false) {
   const int64_t groupsEnd = roundDown(size.width, kGroup.width);
-  for (int64_t y = 0; y + kGroup.height <= size.height; y += kGroup.height) {
-    forEachSplitBlock<kBlockWidth, kRecipe.split>(
+  const auto blocksOf = [&]<BlockKind kKind>(int64_t y) {
+    forEachSplitBlock<kBlockWidth, kRecipe.split, kKind>(
         groupsEnd, [&](auto block) { rows.template convert<kRecipe.blocks>(y, block); },
         [&](auto block) { rows.template convert<kRecipe.leftover>(y, block); });
+  };
+  for (int64_t y = 0; y + kGroup.height <= size.height; y += kGroup.height) {
+    if (ahead && y + (1 + kGroupsNotAhead) * kGroup.height <= size.height) {
+      blocksOf.template operator()<BlockKind::kAhead>(y);
+    } else {
+      blocksOf.template operator()<BlockKind::kWhole>(y);
+    }
     if constexpr (kRecipe.trailing == Trailing::kLumaOnly) {
       forLeftover<kBlockWidth>(groupsEnd, size.width, [&](auto block) {
         rows.template convertLuma<kRecipe.leftover>(y, block);

@@ -75,6 +75,15 @@ TEST(Gray, DefaultWeightsMatchReference) {
   expectAllWeighted(std::nullopt);
 }
 
+// Images of a million pixels and more are walked in blocks that ask for the rows ahead of them,
+// but for the last rows; rows that are too close, or run upwards, turn that off.
+TEST(Gray, LargeImagesMatchReference) {
+  for (const auto function : {kaxiRGBToGray_8u_C3C1R, kaxiRGBToGray_8u_AC4C1R}) {
+    expectMatches(operationOf(function), toGray(Type::k8u, kDefaults),
+                  {.maxWidth = 0, .extraSizes = {{1001, 1100}}});
+  }
+}
+
 TEST(Gray, GivenWeightsMatchReference) { expectAllWeighted(Weights{0.11f, 0.3f, 0.57f}); }
 
 TEST(Gray, SumsOutOfRangeSaturate) {

@@ -135,6 +135,21 @@ TEST(Forward, MatchesReference) {
   }
 }
 
+// Images of a million pixels and more are walked in blocks that ask for the rows ahead of them,
+// but for the last rows; rows that are too close, or run upwards, turn that off.
+TEST(Forward, LargeImagesMatchReference) {
+  const std::vector<const Operation*> large{
+      &operationOf(kaxiRGBToYCbCr_8u_P3R), &operationOf(kaxiBGRToYCbCr422_8u_AC4C2R),
+      &operationOf(kaxiBGRToYCbCr420_8u_AC4P3R), &operationOf(kaxiBGRToYCbCr420_8u_AC4P2R)};
+  for (const Case& c : cases()) {
+    for (const Operation* operation : c.operations) {
+      if (std::find(large.begin(), large.end(), operation) == large.end()) continue;
+      expectMatches(*operation, [&](Call& call) { return convert(*operation, c.rule, call); },
+                    {.minSize = c.checks.minSize, .maxWidth = 0, .extraSizes = {{1043, 1011}}});
+    }
+  }
+}
+
 TEST(Forward, FilteredMatchesReference) {
   expectMatches(operationOf(kaxiRGBToCbYCr422_8u_C3C2R), convertFiltered,
                 {.extraSizes = kExtraSizes});

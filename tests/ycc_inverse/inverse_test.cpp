@@ -56,6 +56,23 @@ void expectAll(const std::vector<Case>& cases) {
   }
 }
 
+// Images of a million pixels and more are walked in blocks that ask for the rows ahead of them,
+// but for the last rows; rows that are too close, or run upwards, turn that off.
+TEST(Inverse, LargeImages) {
+  const std::vector<Case> cases{
+      {kFirst2x1, blocksOf(8, truncatedQ12D, directOffset), kaxiYCbCr422ToBGR_8u_C2C4R},
+      {kFirst2x1, withOddPixel(nullptr, blocksOf(8, roundedQ12, directOffset)),
+       kaxiYCbCr422ToRGB_8u_P3C3R},
+      {kLast, blocksOf(8, roundedQ12, roundedA), kaxiYCbCr420ToRGB_8u_P3C3R},
+      {kFirst, all(foldedCbCr), kaxiYCbCr420ToRGB_8u_P2C4R},
+  };
+  for (const Case& c : cases) {
+    const Operation& operation = *c.operations[0];
+    expectMatches(operation, [&](Call& call) { return convert(operation, c.rule, call); },
+                  {.minSize = c.checks.minSize, .maxWidth = 0, .extraSizes = {{1043, 1011}}});
+  }
+}
+
 TEST(Inverse, YCbCr444) {
   expectAll({
       {kFirst, blocksOf(8, roundedQ12, roundedB), kaxiYCbCrToRGB_8u_C3R, kaxiYCbCrToRGB_8u_P3C3R,
