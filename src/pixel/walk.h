@@ -42,10 +42,12 @@ constexpr Recipe<Form> throughout(Form form) {
   return {form, kNoLeftover, form};
 }
 
-// Images of fewer pixels are often in a cache already, where asking ahead costs more than it saves.
-constexpr int64_t kLeastPixelsAhead = int64_t{1} << 20;
+// Smaller images are often in a cache already, where asking ahead costs more than it saves, and a
+// source that the caller reads again is best left where it is.
+constexpr int64_t kLeastBytesAhead = int64_t{8} << 20;
 
-// Whether a walk over the views asks ahead of its blocks (BlockKind::kAhead). Each row of every
+// Whether a walk over the views asks ahead of its blocks (BlockKind::kAhead): where the rows of
+// all of them span kLeastBytesAhead or more. Each row of every
 // plane must lie at least half of kFetchAhead after the one before it, so that the bytes asked for
 // lie in the two rows below, which the walk reads or writes next; the last two groups of rows are
 // walked without asking ahead (kGroupsNotAhead).
@@ -57,7 +59,13 @@ bool readsAhead(auto size, const auto&... views) {
       return plane.step >= kFetchAhead / kGroupsNotAhead;
     });
   };
-  return int64_t{size.width} * size.height >= kLeastPixelsAhead && (farEnough(views) && ...);
+  // Each step counts up to the threshold, which it then meets alone, so that no product overflows.
+  const auto rowBytes = [](const auto& view) {
+    int64_t bytes = 0;
+    for (const auto& plane : view.planes) bytes += std::min(plane.step, kLeastBytesAhead);
+    return bytes;
+  };
+  return (farEnough(views) && ...) && (rowBytes(views) + ...) * size.height >= kLeastBytesAhead;
 }
 
 // Calls `rows` for each group of rows of kGroup.height, y being the first of them:

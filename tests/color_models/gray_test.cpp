@@ -75,12 +75,12 @@ TEST(Gray, DefaultWeightsMatchReference) {
   expectAllWeighted(std::nullopt);
 }
 
-// Images of a million pixels and more are walked in blocks that ask for the rows ahead of them,
-// but for the last rows; rows that are too close, or run upwards, turn that off.
+// Images that span 8 MiB and more are walked in blocks that ask for the rows ahead of them, but
+// for the last rows; rows that are too close, or run upwards, turn that off.
 TEST(Gray, LargeImagesMatchReference) {
   for (const auto function : {kaxiRGBToGray_8u_C3C1R, kaxiRGBToGray_8u_AC4C1R}) {
     expectMatches(operationOf(function), toGray(Type::k8u, kDefaults),
-                  {.maxWidth = 0, .extraSizes = {{1001, 1100}}});
+                  {.maxWidth = 0, .extraSizes = {{1001, 2100}}});
   }
 }
 

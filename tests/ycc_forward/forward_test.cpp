@@ -135,8 +135,8 @@ TEST(Forward, MatchesReference) {
   }
 }
 
-// Images of a million pixels and more are walked in blocks that ask for the rows ahead of them,
-// but for the last rows; rows that are too close, or run upwards, turn that off.
+// Images that span 8 MiB and more are walked in blocks that ask for the rows ahead of them, but
+// for the last rows; rows that are too close, or run upwards, turn that off.
 TEST(Forward, LargeImagesMatchReference) {
   const std::vector<const Operation*> large{
       &operationOf(kaxiRGBToYCbCr_8u_P3R), &operationOf(kaxiBGRToYCbCr422_8u_AC4C2R),
@@ -145,7 +145,7 @@ TEST(Forward, LargeImagesMatchReference) {
     for (const Operation* operation : c.operations) {
       if (std::find(large.begin(), large.end(), operation) == large.end()) continue;
       expectMatches(*operation, [&](Call& call) { return convert(*operation, c.rule, call); },
-                    {.minSize = c.checks.minSize, .maxWidth = 0, .extraSizes = {{1043, 1011}}});
+                    {.minSize = c.checks.minSize, .maxWidth = 0, .extraSizes = {{1043, 1700}}});
     }
   }
 }

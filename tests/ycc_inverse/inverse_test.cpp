@@ -56,8 +56,8 @@ void expectAll(const std::vector<Case>& cases) {
   }
 }
 
-// Images of a million pixels and more are walked in blocks that ask for the rows ahead of them,
-// but for the last rows; rows that are too close, or run upwards, turn that off.
+// Images that span 8 MiB and more are walked in blocks that ask for the rows ahead of them, but
+// for the last rows; rows that are too close, or run upwards, turn that off.
 TEST(Inverse, LargeImages) {
   const std::vector<Case> cases{
       {kFirst2x1, blocksOf(8, truncatedQ12D, directOffset), kaxiYCbCr422ToBGR_8u_C2C4R},
@@ -69,7 +69,7 @@ TEST(Inverse, LargeImages) {
   for (const Case& c : cases) {
     const Operation& operation = *c.operations[0];
     expectMatches(operation, [&](Call& call) { return convert(operation, c.rule, call); },
-                  {.minSize = c.checks.minSize, .maxWidth = 0, .extraSizes = {{1043, 1011}}});
+                  {.minSize = c.checks.minSize, .maxWidth = 0, .extraSizes = {{1043, 1700}}});
   }
 }
 
