@@ -68,28 +68,23 @@ bool readsAhead(auto size, const auto&... views) {
   return (farEnough(views) && ...) && (rowBytes(views) + ...) * size.height >= kLeastBytesAhead;
 }
 
-// Calls `rows` for each group of rows of kGroup.height, y being the first of them:
+// Calls `rows` for each group of rows of kGroup.height from row `first` on, y being the first of
+// them:
 //
 //   rows.convert<form>(y, block)          for each block, by the block or the leftover form;
 //   rows.convertLuma<form>(y, block)      for the trailing pixels that have their luma only;
 //   rows.convertTrailing<form>(y, block)  for those that are a group of their own.
 //
 // Rows that do not fill a group are left as they are. `size` is a kaxRoiSize or a kaxRoiSizeL.
-// With `ahead`, the blocks of all groups but the last are of BlockKind::kAhead.
-template <Recipe kRecipe, int kBlockWidth, Sampling kGroup = k444>
-void walk(auto size, const auto& rows, bool ahead = false) {
+// The blocks before the split are of kKind.
+template <Recipe kRecipe, int kBlockWidth, Sampling kGroup = k444,
+          BlockKind kKind = BlockKind::kWhole>
+void walk(auto size, const auto& rows, int64_t first = 0) {
   const int64_t groupsEnd = roundDown(size.width, kGroup.width);
-  const auto blocksOf = [&]<BlockKind kKind>(int64_t y) {
+  for (int64_t y = first; y + kGroup.height <= size.height; y += kGroup.height) {
     forEachSplitBlock<kBlockWidth, kRecipe.split, kKind>(
         groupsEnd, [&](auto block) { rows.template convert<kRecipe.blocks>(y, block); },
         [&](auto block) { rows.template convert<kRecipe.leftover>(y, block); });
-  };
-  for (int64_t y = 0; y + kGroup.height <= size.height; y += kGroup.height) {
-    if (ahead && y + (1 + kGroupsNotAhead) * kGroup.height <= size.height) {
-      blocksOf.template operator()<BlockKind::kAhead>(y);
-    } else {
-      blocksOf.template operator()<BlockKind::kWhole>(y);
-    }
     if constexpr (kRecipe.trailing == Trailing::kLumaOnly) {
       forLeftover<kBlockWidth>(groupsEnd, size.width, [&](auto block) {
         rows.template convertLuma<kRecipe.leftover>(y, block);
@@ -100,6 +95,18 @@ void walk(auto size, const auto& rows, bool ahead = false) {
       });
     }
   }
+}
+
+// The same over all rows, with blocks that ask ahead (BlockKind::kAhead) in all groups but the last
+// kGroupsNotAhead, where `ahead` says so.
+template <Recipe kRecipe, int kBlockWidth, Sampling kGroup = k444>
+void walk(auto size, const auto& rows, bool ahead) {
+  const int64_t aheadRows = roundDown(size.height, kGroup.height) - kGroupsNotAhead * kGroup.height;
+  if (!ahead || aheadRows <= 0) return walk<kRecipe, kBlockWidth, kGroup>(size, rows);
+  auto above = size;
+  above.height = static_cast<decltype(size.height)>(aheadRows);
+  walk<kRecipe, kBlockWidth, kGroup, BlockKind::kAhead>(above, rows);
+  walk<kRecipe, kBlockWidth, kGroup>(size, rows, aheadRows);
 }
 
 // The walk for conversions that treat all columns alike, but are no form: calls body(y, block).
