@@ -47,10 +47,10 @@ constexpr Recipe<Form> throughout(Form form) {
 constexpr int64_t kLeastBytesAhead = int64_t{8} << 20;
 
 // Whether a walk over the views asks ahead of its blocks (BlockKind::kAhead): where the rows of
-// all of them span kLeastBytesAhead or more. Each row of every
-// plane must lie at least half of kFetchAhead after the one before it, so that the bytes asked for
-// lie in the two rows below, which the walk reads or writes next; the last two groups of rows are
-// walked without asking ahead (kGroupsNotAhead).
+// all of them span kLeastBytesAhead or more. Each row of every plane must lie at least half of
+// kFetchAhead after the one before it, so that the bytes asked for end no later than the second
+// row below, which the walk reaches next; the last two groups of rows are walked without asking
+// ahead (kGroupsNotAhead).
 constexpr int kGroupsNotAhead = 2;
 
 bool readsAhead(auto size, const auto&... views) {
