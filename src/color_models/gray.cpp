@@ -200,12 +200,12 @@ template <int kLimbs, Layout kLayout>
 void grayRows(Interleaved<const uint8_t, kLayout> src, Plane<uint8_t> dst, kaxRoiSize size,
               int64_t split, const Channels<U16x8, 3>& words, const Q15Weights& q) {
   const ExactWeights<kLimbs> exact(q);
-  const bool ahead = readsAhead(size, src, imageOf(dst));
+  const int64_t ahead = rowsAhead(size, src, imageOf(dst));
   for (int64_t y = 0; y < size.height; ++y) {
     const auto grouped = [&](auto block) {
       store(dst.row(y), block, groupedBlock(src, y, block, words));
     };
-    if (ahead && y + kGroupsNotAhead < size.height) {
+    if (y < ahead) {
       forEachBlock<16, BlockKind::kAhead>(0, split, grouped);
     } else {
       forEachBlock<16>(0, split, grouped);

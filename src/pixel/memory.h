@@ -64,7 +64,7 @@ constexpr int kFetchAhead = 1024;
 enum class Fetch { kSource = 0, kDestination = 3 };
 
 // Asks for the cache lines kFetchAhead bytes on from each 64 of the kBytes at p. A prefetch never
-// faults; the walks keep it within the image all the same (readsAhead()).
+// faults; the walks keep it within the image all the same (rowsAhead()).
 template <int kBytes, Fetch kFetch>
 void fetchAhead(const void* p) {
   for (int i = 0; i < kBytes; i += 64) {

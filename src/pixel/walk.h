@@ -46,14 +46,15 @@ constexpr Recipe<Form> throughout(Form form) {
 // source that the caller reads again is best left where it is.
 constexpr int64_t kLeastBytesAhead = int64_t{8} << 20;
 
-// Whether a walk over the views asks ahead of its blocks (BlockKind::kAhead): where the rows of
-// all of them span kLeastBytesAhead or more. Each row of every plane must lie at least half of
-// kFetchAhead after the one before it, so that the bytes asked for end no later than the second
-// row below, which the walk reaches next; the last two groups of rows are walked without asking
-// ahead (kGroupsNotAhead).
+// How many rows from the top of an image a walk over the views takes in blocks that ask ahead
+// (BlockKind::kAhead): none unless the rows of all of them span kLeastBytesAhead or more, and then
+// all groups of kGroup.height but the last kGroupsNotAhead. Each row of every plane must lie at
+// least half of kFetchAhead after the one before it, so that the bytes asked for end no later than
+// the second row below, which the walk reaches next.
 constexpr int kGroupsNotAhead = 2;
 
-bool readsAhead(auto size, const auto&... views) {
+template <Sampling kGroup = k444>
+int64_t rowsAhead(auto size, const auto&... views) {
   const auto farEnough = [](const auto& view) {
     return std::all_of(view.planes.begin(), view.planes.end(), [](const auto& plane) {
       return plane.step >= kFetchAhead / kGroupsNotAhead;
@@ -65,7 +66,11 @@ bool readsAhead(auto size, const auto&... views) {
     for (const auto& plane : view.planes) bytes += std::min(plane.step, kLeastBytesAhead);
     return bytes;
   };
-  return (farEnough(views) && ...) && (rowBytes(views) + ...) * size.height >= kLeastBytesAhead;
+  if (!(farEnough(views) && ...) || (rowBytes(views) + ...) * size.height < kLeastBytesAhead) {
+    return 0;
+  }
+  return std::max<int64_t>(
+      0, roundDown(size.height, kGroup.height) - int64_t{kGroupsNotAhead} * kGroup.height);
 }
 
 // Calls `rows` for each group of rows of kGroup.height from row `first` on, y being the first of
@@ -97,16 +102,14 @@ void walk(auto size, const auto& rows, int64_t first = 0) {
   }
 }
 
-// The same over all rows, with blocks that ask ahead (BlockKind::kAhead) in all groups but the last
-// kGroupsNotAhead, where `ahead` says so.
+// The same over all rows, the first `ahead` of them (rowsAhead()) in blocks that ask ahead.
 template <Recipe kRecipe, int kBlockWidth, Sampling kGroup = k444>
-void walk(auto size, const auto& rows, bool ahead) {
-  const int64_t aheadRows = roundDown(size.height, kGroup.height) - kGroupsNotAhead * kGroup.height;
-  if (!ahead || aheadRows <= 0) return walk<kRecipe, kBlockWidth, kGroup>(size, rows);
+void walkAhead(auto size, const auto& rows, int64_t ahead) {
+  if (ahead <= 0) return walk<kRecipe, kBlockWidth, kGroup>(size, rows);
   auto above = size;
-  above.height = static_cast<decltype(size.height)>(aheadRows);
+  above.height = static_cast<decltype(size.height)>(ahead);
   walk<kRecipe, kBlockWidth, kGroup, BlockKind::kAhead>(above, rows);
-  walk<kRecipe, kBlockWidth, kGroup>(size, rows, aheadRows);
+  walk<kRecipe, kBlockWidth, kGroup>(size, rows, ahead);
 }
 
 // The walk for conversions that treat all columns alike, but are no form: calls body(y, block).

@@ -56,7 +56,8 @@ requires LumaChromaView<Src> || ChannelView<Src> kaxStatus convert(Src src, Dst 
                                                                    kaxRoiSize size, Checks checks) {
   if (const kaxStatus error = check(checks, size, src, dst)) return error;
   constexpr Sampling kGroup = samplingOf<Src>();
-  walk<kRecipe, kBlockWidth, kGroup>(size, Rows<Src, Dst>{src, dst}, readsAhead(size, src, dst));
+  walkAhead<kRecipe, kBlockWidth, kGroup>(size, Rows<Src, Dst>{src, dst},
+                                          rowsAhead<kGroup>(size, src, dst));
   return kGroup == k420 ? partialBlockStatus(size, kGroup) : kaxStatusOk;
 }
 
