@@ -107,7 +107,7 @@ U8x16 groupedBlock(Interleaved<const uint8_t, kLayout> src, int64_t y, B block,
                    const Channels<U16x8, 3>& q) {
   if constexpr (kLayout.samples == 4 && !B::kPartial) {
     const uint8_t* pixels = src.row(y) + 4 * block.x;
-    if constexpr (B::kAhead) fetchAhead<64, Fetch::kSource>(pixels);
+    if constexpr (B::kAhead) fetchAhead<64>(pixels);
     const U8x16 gray = packUnsigned(groupedGray(loadHighBytes(pixels), q),
                                     groupedGray(loadHighBytes(pixels + 32), q));
     return shuffle(gray, [](int i) { return i / 8 * 8 + i % 4 * 2 + i / 4 % 2; });

@@ -58,17 +58,15 @@ int bytesToAlignment(const void* p) {
 // by itself, but too late for the rates at which blocks are converted.
 constexpr int kFetchAhead = 1024;
 
-// What becomes of the lines asked for: a source is read once, and is not worth a place in the outer
-// caches that would go to other data; a destination is kept as ordinary stores keep it.
-// The values are the locality that the compilers' prefetch takes: none, or the nearest cache.
-enum class Fetch { kSource = 0, kDestination = 3 };
-
-// Asks for the cache lines kFetchAhead bytes on from each 64 of the kBytes at p. A prefetch never
-// faults; the walks keep it within the image all the same (rowsAhead()).
-template <int kBytes, Fetch kFetch>
+// Asks for the cache lines kFetchAhead bytes on from each 64 of the kBytes at p, into the nearest
+// cache, for sources and destinations alike: a source asked for as read once, outside the outer
+// caches, saves more on some processors, but takes two to three times as long as asking for nothing
+// on others. A prefetch never faults; the walks keep it within the image all the same
+// (rowsAhead()).
+template <int kBytes>
 void fetchAhead(const void* p) {
   for (int i = 0; i < kBytes; i += 64) {
-    __builtin_prefetch(static_cast<const char*>(p) + kFetchAhead + i, 0, static_cast<int>(kFetch));
+    __builtin_prefetch(static_cast<const char*>(p) + kFetchAhead + i);
   }
 }
 
@@ -77,7 +75,7 @@ template <class V, class T, class B>
 auto loadVectors(const T* row, B block) {
   constexpr int kCount = B::kSize * sizeof(T) / sizeof(V);
   const auto* bytes = reinterpret_cast<const uint8_t*>(row + block.x);
-  if constexpr (B::kAhead) fetchAhead<B::kSize * sizeof(T), Fetch::kSource>(bytes);
+  if constexpr (B::kAhead) fetchAhead<B::kSize * sizeof(T)>(bytes);
   if constexpr (B::kPartial) {
     std::array<V, kCount> vectors{};
     std::memcpy(vectors.data(), bytes, block.count * sizeof(T));
@@ -91,7 +89,7 @@ template <class T, class B, class V, size_t kCount>
 void storeVectors(T* row, B block, const std::array<V, kCount>& vectors) {
   static_assert(B::kSize * sizeof(T) == sizeof vectors);
   auto* bytes = reinterpret_cast<uint8_t*>(row + block.x);
-  if constexpr (B::kAhead) fetchAhead<B::kSize * sizeof(T), Fetch::kDestination>(bytes);
+  if constexpr (B::kAhead) fetchAhead<B::kSize * sizeof(T)>(bytes);
   if constexpr (B::kPartial) {
     std::memcpy(bytes, vectors.data(), block.count * sizeof(T));
   } else if constexpr (B::kStreamed) {
@@ -109,7 +107,7 @@ auto load(const T* row, B block) {
   if constexpr (B::kPartial) {
     return loadVectors<V>(row, PartialBlock<kLanes<V>>{block.x, block.count})[0];
   } else if constexpr (kBytes == sizeof(V)) {
-    if constexpr (B::kAhead) fetchAhead<kBytes, Fetch::kSource>(row + block.x);
+    if constexpr (B::kAhead) fetchAhead<kBytes>(row + block.x);
     return loadValue<V>(row + block.x);
   } else if constexpr (kBytes == 8) {
     return as<V>(_mm_cvtsi64_si128(loadValue<int64_t>(row + block.x)));
