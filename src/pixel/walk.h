@@ -102,14 +102,24 @@ void walk(auto size, const auto& rows, int64_t first = 0) {
   }
 }
 
+// A walk of one kind in a function of its own, with all that it calls compiled into it and its own
+// copy of the rows. Two walks in one function keep each other's constants in registers, and rows
+// read through a reference are read again at each block, as a store to a byte could change them.
+template <Recipe kRecipe, int kBlockWidth, Sampling kGroup, BlockKind kKind>
+[[gnu::noinline, gnu::flatten]] void walkApart(auto size, const auto& rows, int64_t first) {
+  const auto own = rows;
+  walk<kRecipe, kBlockWidth, kGroup, kKind>(size, own, first);
+}
+
 // The same over all rows, the first `ahead` of them (rowsAhead()) in blocks that ask ahead.
 template <Recipe kRecipe, int kBlockWidth, Sampling kGroup = k444>
 void walkAhead(auto size, const auto& rows, int64_t ahead) {
-  if (ahead <= 0) return walk<kRecipe, kBlockWidth, kGroup>(size, rows);
-  auto above = size;
-  above.height = static_cast<decltype(size.height)>(ahead);
-  walk<kRecipe, kBlockWidth, kGroup, BlockKind::kAhead>(above, rows);
-  walk<kRecipe, kBlockWidth, kGroup>(size, rows, ahead);
+  if (ahead > 0) {
+    auto above = size;
+    above.height = static_cast<decltype(size.height)>(ahead);
+    walkApart<kRecipe, kBlockWidth, kGroup, BlockKind::kAhead>(above, rows, 0);
+  }
+  walkApart<kRecipe, kBlockWidth, kGroup, BlockKind::kWhole>(size, rows, ahead);
 }
 
 // The walk for conversions that treat all columns alike, but are no form: calls body(y, block).
