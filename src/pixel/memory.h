@@ -60,8 +60,8 @@ constexpr int kFetchAhead = 1024;
 
 // Asks for the cache lines kFetchAhead bytes on from each 64 of the kBytes at p, into the nearest
 // cache, for sources and destinations alike: a source asked for as read once, outside the outer
-// caches, saves more on some processors, but takes two to three times as long as asking for nothing
-// on others. A prefetch never faults; the walks keep it within the image all the same
+// caches, saves more on some processors, but on others takes up to three and a half times as long
+// as asking for nothing. A prefetch never faults; the walks keep it within the image all the same
 // (rowsAhead()).
 template <int kBytes>
 void fetchAhead(const void* p) {
