@@ -196,24 +196,37 @@ U8x16 exactGray(const std::array<Pairs, 4>& quarters, const ExactWeights<kLimbs>
   return packUnsigned(packSigned(gray(0), gray(1)), packSigned(gray(2), gray(3)));
 }
 
-template <int kLimbs, Layout kLayout>
-void grayRows(Interleaved<const uint8_t, kLayout> src, Plane<uint8_t> dst, kaxRoiSize size,
-              int64_t split, const Channels<U16x8, 3>& words, const Q15Weights& q) {
+// Rows first .. end - 1, their blocks before the split of kKind. Each kind has a function of its
+// own, as the walks do (walkApart()).
+template <BlockKind kKind, int kLimbs, Layout kLayout>
+[[gnu::noinline, gnu::flatten]] void grayRows(Interleaved<const uint8_t, kLayout> src,
+                                              Plane<uint8_t> dst, int64_t first, int64_t end,
+                                              int64_t width, int64_t split,
+                                              const Channels<U16x8, 3>& weights,
+                                              const Q15Weights& q) {
+  // A copy, which the stores to bytes cannot change, can stay in registers. Pixels of four leave
+  // room for it; the shuffles of pixels of three need them all, and would read it from memory.
+  using Words = Channels<U16x8, 3>;
+  const std::conditional_t<kLayout.samples == 4, Words, const Words&> words = weights;
   const ExactWeights<kLimbs> exact(q);
-  const int64_t ahead = rowsAhead(size, src, imageOf(dst));
-  for (int64_t y = 0; y < size.height; ++y) {
-    const auto grouped = [&](auto block) {
+  for (int64_t y = first; y < end; ++y) {
+    forEachBlock<16, kKind>(0, split, [&](auto block) {
       store(dst.row(y), block, groupedBlock(src, y, block, words));
-    };
-    if (y < ahead) {
-      forEachBlock<16, BlockKind::kAhead>(0, split, grouped);
-    } else {
-      forEachBlock<16>(0, split, grouped);
-    }
-    forEachBlock<16>(split, size.width, [&](auto block) {
+    });
+    forEachBlock<16>(split, width, [&](auto block) {
       store(dst.row(y), block, exactGray(pairsOfBlock<kLayout.samples>(src.row(y), block), exact));
     });
   }
+}
+
+template <int kLimbs, Layout kLayout>
+void grayImage(Interleaved<const uint8_t, kLayout> src, Plane<uint8_t> dst, kaxRoiSize size,
+               int64_t split, const Channels<U16x8, 3>& words, const Q15Weights& q) {
+  const int64_t ahead = rowsAhead(size, src, imageOf(dst));
+  if (ahead > 0) {
+    grayRows<BlockKind::kAhead, kLimbs>(src, dst, 0, ahead, size.width, split, words, q);
+  }
+  grayRows<BlockKind::kWhole, kLimbs>(src, dst, ahead, size.height, size.width, split, words, q);
 }
 
 template <Layout kLayout>
@@ -223,9 +236,9 @@ void z5_innerRGBToGray(Interleaved<const uint8_t, kLayout> src, Plane<uint8_t> d
   const auto words = arrayOf<3>([&](int i) { return splat<U16x8>(q[i]); });
   const bool fitWords = std::in_range<uint16_t>(q[0] | q[1] | q[2]);
   const int64_t split = fitWords ? roundDown(size.width, kLayout.samples == 3 ? 4 : 8) : 0;
-  if (ExactWeights<1>::hold(q)) return grayRows<1>(src, dst, size, split, words, q);
-  if (ExactWeights<2>::hold(q)) return grayRows<2>(src, dst, size, split, words, q);
-  grayRows<3>(src, dst, size, split, words, q);
+  if (ExactWeights<1>::hold(q)) return grayImage<1>(src, dst, size, split, words, q);
+  if (ExactWeights<2>::hold(q)) return grayImage<2>(src, dst, size, split, words, q);
+  grayImage<3>(src, dst, size, split, words, q);
 }
 
 // ---- All types

@@ -105,8 +105,12 @@ void walk(auto size, const auto& rows, int64_t first = 0) {
 // A walk of one kind in a function of its own, with all that it calls compiled into it and its own
 // copy of the rows. Two walks in one function keep each other's constants in registers, and rows
 // read through a reference are read again at each block, as a store to a byte could change them.
+// It returns at once when there is nothing to walk, which also tells the compiler, as the checks
+// before an inline walk do, that the rows are not empty: it then lays out their loops as it did
+// there, with fewer vector registers saved to memory.
 template <Recipe kRecipe, int kBlockWidth, Sampling kGroup, BlockKind kKind>
 [[gnu::noinline, gnu::flatten]] void walkApart(auto size, const auto& rows, int64_t first) {
+  if (size.width < 1 || first < 0 || first >= size.height) return;
   const auto own = rows;
   walk<kRecipe, kBlockWidth, kGroup, kKind>(size, own, first);
 }
