@@ -193,9 +193,13 @@ struct FromFormula {
     }
   };
 
+  // The even pixels are weighed before the odd, and luma comes before chroma, in named steps: the
+  // compiler may take a call's arguments in any order, and GCC takes them from the last, which
+  // here kept more vectors on the stack.
   static U8x16 luma(const Pixels& p) {
-    return packEvenOdd(Formula::luma(Formula::weigh(evenPixels(p))),
-                       Formula::luma(Formula::weigh(oddPixels(p))));
+    const auto even = Formula::luma(Formula::weigh(evenPixels(p)));
+    const auto odd = Formula::luma(Formula::weigh(oddPixels(p)));
+    return packEvenOdd(even, odd);
   }
 
   template <int kPixels>

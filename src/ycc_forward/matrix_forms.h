@@ -108,16 +108,20 @@ struct MatrixForm {
   }
 
   // Where luma needs each sample shifted up by 8, and chroma no further, the even and odd samples
-  // are moved into the high byte, each in one step, and every product takes them from there.
+  // are moved into the high byte, each in one step, and every product takes them from there. The
+  // even pixels come first (see FromFormula::luma()).
   static std::array<U8x16, 3> eachPixel(const Pixels& pixels) {
     if constexpr (kWeighsHighBytes) {
       const auto weighed = [&](auto toHighByte) {
         return weigh<8>(Rgb{toHighByte(pixels[0]), toHighByte(pixels[1]), toHighByte(pixels[2])});
       };
-      return ofEach<8>(weighed([](U8x16 c) { return as<I16x8>(as<U16x8>(c) << 8); }),
-                       weighed([](U8x16 c) { return as<I16x8>(as<U16x8>(c) & 0xFF00); }));
+      const auto even = weighed([](U8x16 c) { return as<I16x8>(as<U16x8>(c) << 8); });
+      const auto odd = weighed([](U8x16 c) { return as<I16x8>(as<U16x8>(c) & 0xFF00); });
+      return ofEach<8>(even, odd);
     } else {
-      return ofEach<0>(weigh(evenPixels(pixels)), weigh(oddPixels(pixels)));
+      const auto even = weigh(evenPixels(pixels));
+      const auto odd = weigh(oddPixels(pixels));
+      return ofEach<0>(even, odd);
     }
   }
 

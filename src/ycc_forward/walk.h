@@ -26,8 +26,8 @@ void convertBlock(const auto& src, const Dst& dst, int64_t y, auto block) {
       dst.store(y, block, std::array{luma, cb, cr});
     }
   } else if constexpr (samplingOf<Dst>() == k422) {
-    dst.store(y, block, Form::luma(pixels),
-              Form::template chroma<2>(Form::template pairSums<2>(pixels)));
+    const U8x16 luma = Form::luma(pixels);  // first (see FromFormula::luma())
+    dst.store(y, block, luma, Form::template chroma<2>(Form::template pairSums<2>(pixels)));
   } else if constexpr (samplingOf<Dst>() == k420) {
     // Three channels of one plane are unpacked by shuffles, whose masks the two rows share when
     // they are loaded together, and Clang and GCC then spill less. Four channels need more
