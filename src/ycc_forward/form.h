@@ -193,9 +193,9 @@ struct FromFormula {
     }
   };
 
-  // The even pixels are weighed before the odd, and luma comes before chroma, in named steps: the
-  // compiler may take a call's arguments in any order, and GCC takes them from the last, which
-  // here kept more vectors on the stack.
+  // The even pixels are weighed before the odd, in named steps: the compiler may take a call's
+  // arguments in any order, and GCC, which takes them from the last, then kept more vectors on the
+  // stack.
   static U8x16 luma(const Pixels& p) {
     const auto even = Formula::luma(Formula::weigh(evenPixels(p)));
     const auto odd = Formula::luma(Formula::weigh(oddPixels(p)));

@@ -26,7 +26,9 @@ void convertBlock(const auto& src, const Dst& dst, int64_t y, auto block) {
       dst.store(y, block, std::array{luma, cb, cr});
     }
   } else if constexpr (samplingOf<Dst>() == k422) {
-    const U8x16 luma = Form::luma(pixels);  // first (see FromFormula::luma())
+    // Luma in a step of its own, so that GCC works it out first, as it spills less then (see
+    // FromFormula::luma()). The 4:2:0 and 4:1:1 blocks below spill less in the order GCC takes.
+    const U8x16 luma = Form::luma(pixels);
     dst.store(y, block, luma, Form::template chroma<2>(Form::template pairSums<2>(pixels)));
   } else if constexpr (samplingOf<Dst>() == k420) {
     // Three channels of one plane are unpacked by shuffles, whose masks the two rows share when

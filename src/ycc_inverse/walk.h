@@ -28,7 +28,8 @@ void convertBlock(const Samples<kRows, Pairs>& samples, const auto& dst, int64_t
     const auto terms = chromaTermsOfPairs<kForm, Pairs::kPairOrder>(samples.pairs.bytes);
     convertRows<kForm>(samples.luma, terms, terms, dst, y, block);
   } else {
-    // In named steps, so that the even pixels' come first (see ycc_forward::FromFormula::luma()).
+    // In named steps, so that the even pixels' terms come first (see
+    // ycc_forward::FromFormula::luma()).
     const auto even = chromaTerms<kForm>(samples.even);
     const auto odd = chromaTerms<kForm>(samples.odd);
     convertRows<kForm>(samples.luma, even, odd, dst, y, block);
