@@ -107,12 +107,15 @@ void walk(auto size, const auto& rows, int64_t first = 0) {
 // read through a reference are read again at each block, as a store to a byte could change them.
 // It returns at once when there is nothing to walk, which also tells the compiler, as the checks
 // before an inline walk do, that the rows are not empty: it then lays out their loops as it did
-// there, with fewer vector registers saved to memory.
+// there, with fewer vector registers saved to memory. It widens the size to 64 bits once, before
+// the rows, so that GCC has the end of the groups before the first of them: the 4:2:2 conversions
+// from three-channel pixels to planes then keep the blend masks of their deinterleave in registers
+// instead of loading them again at each block, as they did with a walk of their own.
 template <Recipe kRecipe, int kBlockWidth, Sampling kGroup, BlockKind kKind>
 [[gnu::noinline, gnu::flatten]] void walkApart(auto size, const auto& rows, int64_t first) {
   if (size.width < 1 || first < 0 || first >= size.height) return;
   const auto own = rows;
-  walk<kRecipe, kBlockWidth, kGroup, kKind>(size, own, first);
+  walk<kRecipe, kBlockWidth, kGroup, kKind>(kaxRoiSizeL{size.width, size.height}, own, first);
 }
 
 // The same over all rows, the first `ahead` of them (rowsAhead()) in blocks that ask ahead.
