@@ -85,8 +85,14 @@ int64_t rowsAhead(auto size, const auto&... views) {
 template <Recipe kRecipe, int kBlockWidth, Sampling kGroup = k444,
           BlockKind kKind = BlockKind::kWhole>
 void walk(auto size, const auto& rows, int64_t first = 0) {
-  const int64_t groupsEnd = roundDown(size.width, kGroup.width);
   for (int64_t y = first; y + kGroup.height <= size.height; y += kGroup.height) {
+    // Worked out in each row from a width of 32 bits: with the width widened before the rows, GCC
+    // gives the rows that have no whole block a path of their own, past the test for leftover
+    // columns, and in the colour models, whose walks are inline in their exports, the block loops
+    // then load constants such as the blend masks of the deinterleave again at each block instead
+    // of keeping them in registers. A walk of its own widens the size before the rows
+    // (walkApart()): the YCbCr conversions keep more in registers with that path than without.
+    const int64_t groupsEnd = roundDown(size.width, kGroup.width);
     forEachSplitBlock<kBlockWidth, kRecipe.split, kKind>(
         groupsEnd, [&](auto block) { rows.template convert<kRecipe.blocks>(y, block); },
         [&](auto block) { rows.template convert<kRecipe.leftover>(y, block); });
