@@ -88,7 +88,9 @@ int64_t toQ15(float weight) {
 I16x8 groupedGray(const Channels<U16x8, 3>& c, const Channels<U16x8, 3>& q) {
   const auto product = [&](int i) { return mulHigh(c[i], q[i]); };
   const U16x8 sum = addSaturated(addSaturated(product(0), product(1)), product(2));
-  return as<I16x8>(addSaturated(sum, splat<U16x8>(64)) >> 7);
+  // (sum + 64) >> 7 as the average of sum >> 6 and 0, which takes no register for the 64. Sums of
+  // 65472 and more give 512 for 511, beyond a byte either way.
+  return as<I16x8>(average(sum >> 6, U16x8{}));
 }
 
 // Eight pixels of four bytes as groupedGray() takes them, in the order 0 4 1 5 2 6 3 7. Loads at
@@ -135,28 +137,6 @@ Pairs pairsOf(U8x16 window) {
           as<I16x8>(pickBytes(window, kLast) | as<U8x16>(splat<U32x4>(1 << 16)))};
 }
 
-// The pairs of a block of 16 pixels, from windows that start at pixels 0, 4, 8 and 12; but the last
-// window of three-byte pixels ends with the block.
-template <int kSamples, class B>
-std::array<Pairs, 4> pairsOfBlock(const uint8_t* row, B block) {
-  static_assert(B::kSize == 16);
-  const auto fromWindows = [](const uint8_t* bytes) {
-    const auto window = [=](int byte) { return loadValue<U8x16>(bytes + byte); };
-    if constexpr (kSamples == 3) {
-      return std::array{pairsOf<3, 0>(window(0)), pairsOf<3, 0>(window(12)),
-                        pairsOf<3, 0>(window(24)), pairsOf<3, 4>(window(32))};
-    } else {
-      return arrayOf<4>([&](int i) { return pairsOf<4, 0>(window(16 * i)); });
-    }
-  };
-  if constexpr (B::kPartial) {
-    const auto copy = loadVectors<U8x16>(row, expanded<kSamples>(block));
-    return fromWindows(reinterpret_cast<const uint8_t*>(copy.data()));
-  } else {
-    return fromWindows(row + kSamples * block.x);
-  }
-}
-
 // (the sum of the products + 16384) >> 15, exactly, for weights of up to 36 bits. Each weight is
 // cut into limbs of 15 bits, the last of them signed, and the products of a limb are summed in the
 // pairs, the 1 taking the 16384. The fewest limbs that hold all three weights serve a whole call.
@@ -182,10 +162,15 @@ struct ExactWeights {
   }
 };
 
-template <int kLimbs>
-U8x16 exactGray(const std::array<Pairs, 4>& quarters, const ExactWeights<kLimbs>& w) {
-  const auto gray = [&](int quarter) {
-    const Pairs p = quarters[quarter];
+// A block of 16 pixels from `bytes` on, in windows that start at pixels 0, 4, 8 and 12; but the
+// last window of three-byte pixels ends with the block, its first pixel 4 bytes in. Each window is
+// loaded and paired only when its sums are due, so that fewer vectors are held at once.
+template <int kSamples, int kLimbs>
+U8x16 exactGray(const uint8_t* bytes, const ExactWeights<kLimbs>& w) {
+  const auto gray = [&]<int kQuarter>(Index<kQuarter>) {
+    constexpr bool kEndsBlock = kSamples == 3 && kQuarter == 3;
+    const U8x16 window = loadValue<U8x16>(bytes + (kEndsBlock ? 32 : 4 * kSamples * kQuarter));
+    const Pairs p = pairsOf < kSamples, kEndsBlock ? 4 : 0 > (window);
     const auto sum = [&](int k) {
       return mulAddPairs(p.first, w.first[k]) + mulAddPairs(p.last, w.last[k]);
     };
@@ -193,40 +178,61 @@ U8x16 exactGray(const std::array<Pairs, 4>& quarters, const ExactWeights<kLimbs>
     unroll<kLimbs - 1>([&](int k) { result += sum(k + 1) << (15 * k); });
     return result;
   };
-  return packUnsigned(packSigned(gray(0), gray(1)), packSigned(gray(2), gray(3)));
+  return packUnsigned(packSigned(gray(Index<0>{}), gray(Index<1>{})),
+                      packSigned(gray(Index<2>{}), gray(Index<3>{})));
 }
 
-// Rows first .. end - 1, their blocks before the split of kKind. Each kind has a function of its
-// own, as the walks do (walkApart()).
-template <BlockKind kKind, int kLimbs, Layout kLayout>
+template <int kSamples, int kLimbs, class B>
+U8x16 exactBlock(const uint8_t* row, B block, const ExactWeights<kLimbs>& w) {
+  static_assert(B::kSize == 16);
+  if constexpr (B::kPartial) {
+    const auto copy = loadVectors<U8x16>(row, expanded<kSamples>(block));
+    return exactGray<kSamples>(reinterpret_cast<const uint8_t*>(copy.data()), w);
+  } else {
+    return exactGray<kSamples>(row + kSamples * block.x, w);
+  }
+}
+
+// Rows first .. end - 1, their blocks before the split of kKind, and with kGrouped, a split that
+// may lie beyond 0. Each kind has a function of its own, as the walks do (walkApart()), and so do
+// rows that are exact throughout, which would otherwise keep the grouped columns' constants in
+// registers that their own need.
+template <BlockKind kKind, int kLimbs, bool kGrouped, Layout kLayout>
 [[gnu::noinline, gnu::flatten]] void grayRows(Interleaved<const uint8_t, kLayout> src,
                                               Plane<uint8_t> dst, int64_t first, int64_t end,
                                               int64_t width, int64_t split,
-                                              const Channels<U16x8, 3>& weights,
-                                              const Q15Weights& q) {
-  // A copy, which the stores to bytes cannot change, can stay in registers. Pixels of four leave
-  // room for it; the shuffles of pixels of three need them all, and would read it from memory.
+                                              const Channels<U16x8, 3>& words,
+                                              const ExactWeights<kLimbs>& exact) {
   using Words = Channels<U16x8, 3>;
-  const std::conditional_t<kLayout.samples == 4, Words, const Words&> words = weights;
-  const ExactWeights<kLimbs> exact(q);
   for (int64_t y = first; y < end; ++y) {
-    forEachBlock<16, kKind>(0, split, [&](auto block) {
-      store(dst.row(y), block, groupedBlock(src, y, block, words));
-    });
-    forEachBlock<16>(split, width, [&](auto block) {
-      store(dst.row(y), block, exactGray(pairsOfBlock<kLayout.samples>(src.row(y), block), exact));
+    // Copies of the weights, which the stores to bytes cannot change, can stay in registers. Each
+    // is taken for its columns of each row, and so holds no registers in the others. The shuffles
+    // of pixels of three need all of them in the grouped columns, and read the weights from
+    // memory there.
+    if constexpr (kGrouped) {
+      const std::conditional_t<kLayout.samples == 4, Words, const Words&> grouped = words;
+      forEachBlock<16, kKind>(0, split, [&](auto block) {
+        store(dst.row(y), block, groupedBlock(src, y, block, grouped));
+      });
+    }
+    const ExactWeights<kLimbs> exactCopy = exact;
+    forEachBlock<16>(kGrouped ? split : 0, width, [&](auto block) {
+      store(dst.row(y), block, exactBlock<kLayout.samples>(src.row(y), block, exactCopy));
     });
   }
 }
 
-template <int kLimbs, Layout kLayout>
+template <int kLimbs, bool kGrouped, Layout kLayout>
 void grayImage(Interleaved<const uint8_t, kLayout> src, Plane<uint8_t> dst, kaxRoiSize size,
                int64_t split, const Channels<U16x8, 3>& words, const Q15Weights& q) {
+  const ExactWeights<kLimbs> exact(q);
   const int64_t ahead = rowsAhead(size, src, imageOf(dst));
   if (ahead > 0) {
-    grayRows<BlockKind::kAhead, kLimbs>(src, dst, 0, ahead, size.width, split, words, q);
+    grayRows<BlockKind::kAhead, kLimbs, kGrouped>(src, dst, 0, ahead, size.width, split, words,
+                                                  exact);
   }
-  grayRows<BlockKind::kWhole, kLimbs>(src, dst, ahead, size.height, size.width, split, words, q);
+  grayRows<BlockKind::kWhole, kLimbs, kGrouped>(src, dst, ahead, size.height, size.width, split,
+                                                words, exact);
 }
 
 template <Layout kLayout>
@@ -236,9 +242,13 @@ void z5_innerRGBToGray(Interleaved<const uint8_t, kLayout> src, Plane<uint8_t> d
   const auto words = arrayOf<3>([&](int i) { return splat<U16x8>(q[i]); });
   const bool fitWords = std::in_range<uint16_t>(q[0] | q[1] | q[2]);
   const int64_t split = fitWords ? roundDown(size.width, kLayout.samples == 3 ? 4 : 8) : 0;
-  if (ExactWeights<1>::hold(q)) return grayImage<1>(src, dst, size, split, words, q);
-  if (ExactWeights<2>::hold(q)) return grayImage<2>(src, dst, size, split, words, q);
-  grayImage<3>(src, dst, size, split, words, q);
+  // Weights of 16 unsigned bits are less than 2 and so fit two limbs.
+  if (split > 0 && ExactWeights<1>::hold(q))
+    return grayImage<1, true>(src, dst, size, split, words, q);
+  if (split > 0) return grayImage<2, true>(src, dst, size, split, words, q);
+  if (ExactWeights<1>::hold(q)) return grayImage<1, false>(src, dst, size, 0, words, q);
+  if (ExactWeights<2>::hold(q)) return grayImage<2, false>(src, dst, size, 0, words, q);
+  grayImage<3, false>(src, dst, size, 0, words, q);
 }
 
 // ---- All types
