@@ -193,13 +193,16 @@ struct FromFormula {
     }
   };
 
-  // The even pixels are weighed before the odd, in named steps: the compiler may take a call's
-  // arguments in any order, and GCC, which takes them from the last, then kept more vectors on the
-  // stack.
+  // The even pixels are weighed before the odd, and both before either luma is taken from its
+  // weighing, in named steps: the compiler may take a call's arguments in any order, and GCC, which
+  // takes them from the last, then kept more vectors on the stack. Clang, given each luma straight
+  // after its weighing, kept one more on the stack in the 4:2:0 blocks of planes.
   static U8x16 luma(const Pixels& p) {
-    const auto even = Formula::luma(Formula::weigh(evenPixels(p)));
-    const auto odd = Formula::luma(Formula::weigh(oddPixels(p)));
-    return packEvenOdd(even, odd);
+    const auto even = Formula::weigh(evenPixels(p));
+    const auto odd = Formula::weigh(oddPixels(p));
+    const auto evenLuma = Formula::luma(even);
+    const auto oddLuma = Formula::luma(odd);
+    return packEvenOdd(evenLuma, oddLuma);
   }
 
   template <int kPixels>
