@@ -23,12 +23,25 @@ struct Samples {
   [[no_unique_address]] Pairs pairs{};
 };
 
+// The samples of a 4:4:4 block: Y, Cb and Cr. Three planes are loaded in the order that the block
+// takes them, luma last. In blocks that ask ahead the compiler keeps each load where it lies
+// between the requests, and luma loaded first held a vector register through all the chroma
+// products, which cost one more vector saved to memory and read back in each block.
+auto loadYCbCr(const auto& src, int64_t y, auto block) { return src.load(y, block); }
+
+template <class T>
+std::array<U8x16, 3> loadYCbCr(const Planar<T, 3>& src, int64_t y, auto block) {
+  const U8x16 cb = load(src.row(y, 1), block);
+  const U8x16 cr = load(src.row(y, 2), block);
+  return {load(src.row(y, 0), block), cb, cr};
+}
+
 // Subsampled chroma is repeated over its group.
 template <class Src>
 auto read(const Src& src, int64_t y, auto block) {
   constexpr Sampling kGroup = samplingOf<Src>();
   if constexpr (kGroup == k444) {
-    const auto c = src.load(y, block);
+    const auto c = loadYCbCr(src, y, block);
     return Samples<1>{{c[0]}, {evenBytes(c[1]), evenBytes(c[2])}, {oddBytes(c[1]), oddBytes(c[2])}};
   } else if constexpr (requires { src.loadChromaPairs(y, block); }) {
     constexpr ChromaOrder kOrder = Src::kPairOrder;
