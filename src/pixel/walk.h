@@ -116,23 +116,24 @@ void walk(auto size, const auto& rows, int64_t first = 0) {
 // there, with fewer vector registers saved to memory. It widens the size to 64 bits once, before
 // the rows, so that GCC has the end of the groups before the first of them: the 4:2:2 conversions
 // from three-channel pixels to planes then keep the blend masks of their deinterleave in registers
-// instead of loading them again at each block, as they did with a walk of their own.
-template <Recipe kRecipe, int kBlockWidth, Sampling kGroup, BlockKind kKind>
+// instead of loading them again at each block, as they did with a walk of their own. A caller
+// whose checks let through no width below kLeastWidth says so, and the compiler knows that too.
+template <Recipe kRecipe, int kBlockWidth, Sampling kGroup, BlockKind kKind, int kLeastWidth = 1>
 [[gnu::noinline, gnu::flatten]] void walkApart(auto size, const auto& rows, int64_t first) {
-  if (size.width < 1 || first < 0 || first >= size.height) return;
+  if (size.width < kLeastWidth || first < 0 || first >= size.height) return;
   const auto own = rows;
   walk<kRecipe, kBlockWidth, kGroup, kKind>(kaxRoiSizeL{size.width, size.height}, own, first);
 }
 
 // The same over all rows, the first `ahead` of them (rowsAhead()) in blocks that ask ahead.
-template <Recipe kRecipe, int kBlockWidth, Sampling kGroup = k444>
+template <Recipe kRecipe, int kBlockWidth, Sampling kGroup = k444, int kLeastWidth = 1>
 void walkAhead(auto size, const auto& rows, int64_t ahead) {
   if (ahead > 0) {
     auto above = size;
     above.height = static_cast<decltype(size.height)>(ahead);
-    walkApart<kRecipe, kBlockWidth, kGroup, BlockKind::kAhead>(above, rows, 0);
+    walkApart<kRecipe, kBlockWidth, kGroup, BlockKind::kAhead, kLeastWidth>(above, rows, 0);
   }
-  walkApart<kRecipe, kBlockWidth, kGroup, BlockKind::kWhole>(size, rows, ahead);
+  walkApart<kRecipe, kBlockWidth, kGroup, BlockKind::kWhole, kLeastWidth>(size, rows, ahead);
 }
 
 // The walk for conversions that treat all columns alike, but are no form: calls body(y, block).

@@ -53,14 +53,17 @@ struct Rows {
   }
 };
 
-// A whole operation, from its checks to its status.
-template <Recipe kRecipe, class Src, ChannelView Dst>
+// A whole operation, from its checks to its status. The walk is told the least width that the
+// checks let through, as the compiler knew it when the walk was inline after them: with that, GCC
+// keeps the constants of 4:2:0 YUV to BGR, whose checks ask for two columns, in registers as it
+// did then, instead of saving two of them to memory and reading one back at each block.
+template <Recipe kRecipe, Checks kChecks, class Src, ChannelView Dst>
 requires LumaChromaView<Src> || ChannelView<Src> kaxStatus convert(Src src, Dst dst,
-                                                                   kaxRoiSize size, Checks checks) {
-  if (const kaxStatus error = check(checks, size, src, dst)) return error;
+                                                                   kaxRoiSize size) {
+  if (const kaxStatus error = check(kChecks, size, src, dst)) return error;
   constexpr Sampling kGroup = samplingOf<Src>();
-  walkAhead<kRecipe, kBlockWidth, kGroup>(size, Rows<Src, Dst>{src, dst},
-                                          rowsAhead<kGroup>(size, src, dst));
+  walkAhead<kRecipe, kBlockWidth, kGroup, kChecks.minWidth>(size, Rows<Src, Dst>{src, dst},
+                                                            rowsAhead<kGroup>(size, src, dst));
   return kGroup == k420 ? partialBlockStatus(size, kGroup) : kaxStatusOk;
 }
 

@@ -9,8 +9,8 @@ namespace {
 kaxStatus convert411(ThreePlane<const uint8_t, k411> src, auto dst, kaxRoiSize size) {
   constexpr Recipe kGroups = throughout(kRoundedQ12);
   constexpr Form kOneOrTwo = rounded(exact(kBt601Q16For411));
-  return size.width % 4 == 3 ? convert<kGroups.withTrailing()>(src, dst, size, kMin4x1)
-                             : convert<kGroups.withTrailing(kOneOrTwo)>(src, dst, size, kMin4x1);
+  return size.width % 4 == 3 ? convert<kGroups.withTrailing(), kMin4x1>(src, dst, size)
+                             : convert<kGroups.withTrailing(kOneOrTwo), kMin4x1>(src, dst, size);
 }
 
 }  // namespace

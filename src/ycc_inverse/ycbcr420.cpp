@@ -26,55 +26,54 @@ constexpr Recipe kFoldedCrCb = throughout(folded(kBt601Q12F, {-1779, 1084, -2210
 KAX_EXPORT(kaxiYCbCr420ToRGB_8u_P3C3R)
 kaxStatus z5_kaxiYCbCr420ToRGB_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3],
                                         uint8_t* pDst, int dstStep, kaxRoiSize roiSize) {
-  return convert<kToC3>(threePlane<k420>(pSrc, srcStep), interleaved<kRgb>(pDst, dstStep), roiSize,
-                        kPlanesLast);
+  return convert<kToC3, kPlanesLast>(threePlane<k420>(pSrc, srcStep),
+                                     interleaved<kRgb>(pDst, dstStep), roiSize);
 }
 
 KAX_EXPORT(kaxiYCbCr420ToBGR_8u_P3C3R)
 kaxStatus z5_kaxiYCbCr420ToBGR_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3],
                                         uint8_t* pDst, int dstStep, kaxRoiSize roiSize) {
-  return convert<kToC3>(threePlane<k420>(pSrc, srcStep), interleaved<kBgr>(pDst, dstStep), roiSize,
-                        kPlanesLast);
+  return convert<kToC3, kPlanesLast>(threePlane<k420>(pSrc, srcStep),
+                                     interleaved<kBgr>(pDst, dstStep), roiSize);
 }
 
 KAX_EXPORT(kaxiYCbCr420ToBGR_8u_P3C4R)
 kaxStatus z5_kaxiYCbCr420ToBGR_8u_P3C4R(const uint8_t* const pSrc[3], const int srcStep[3],
                                         uint8_t* pDst, int dstStep, kaxRoiSize roiSize,
                                         uint8_t alpha) {
-  return convert<kFoldedCbCr>(threePlane<k420>(pSrc, srcStep),
-                              interleaved<kBgra>(pDst, dstStep, alpha), roiSize, kPlanesLast);
+  return convert<kFoldedCbCr, kPlanesLast>(threePlane<k420>(pSrc, srcStep),
+                                           interleaved<kBgra>(pDst, dstStep, alpha), roiSize);
 }
 
 KAX_EXPORT(kaxiYCrCb420ToRGB_8u_P3C4R)
 kaxStatus z5_kaxiYCrCb420ToRGB_8u_P3C4R(const uint8_t* const pSrc[3], const int srcStep[3],
                                         uint8_t* pDst, int dstStep, kaxRoiSize roiSize,
                                         uint8_t alpha) {
-  return convert<Recipe{kRoundedQ13, kBlocksOf8, kRoundedQ16A}>(
-      threePlane<k420, kCrCb>(pSrc, srcStep), interleaved<kRgba>(pDst, dstStep, alpha), roiSize,
-      kPlanesLast);
+  return convert<Recipe{kRoundedQ13, kBlocksOf8, kRoundedQ16A}, kPlanesLast>(
+      threePlane<k420, kCrCb>(pSrc, srcStep), interleaved<kRgba>(pDst, dstStep, alpha), roiSize);
 }
 
 KAX_EXPORT(kaxiYCrCb420ToBGR_Filter_8u_P3C4R)
 kaxStatus z5_kaxiYCrCb420ToBGR_Filter_8u_P3C4R(const uint8_t* const pSrc[3], const int srcStep[3],
                                                uint8_t* pDst, int dstStep, kaxRoiSize roiSize,
                                                uint8_t alpha) {
-  return convert<kFiltered>(Interpolated420{threePlane<k420, kCrCb>(pSrc, srcStep)},
-                            interleaved<kBgra>(pDst, dstStep, alpha), roiSize, kPlanesLast);
+  return convert<kFiltered, kPlanesLast>(Interpolated420{threePlane<k420, kCrCb>(pSrc, srcStep)},
+                                         interleaved<kBgra>(pDst, dstStep, alpha), roiSize);
 }
 
 KAX_EXPORT(kaxiYCbCr420ToBGR_709CSC_8u_P3C3R)
 kaxStatus z5_kaxiYCbCr420ToBGR_709CSC_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3],
                                                uint8_t* pDst, int dstStep, kaxRoiSize roiSize) {
-  return convert<kCsc>(threePlane<k420>(pSrc, srcStep), interleaved<kBgr>(pDst, dstStep), roiSize,
-                       kPlanesLast);
+  return convert<kCsc, kPlanesLast>(threePlane<k420>(pSrc, srcStep),
+                                    interleaved<kBgr>(pDst, dstStep), roiSize);
 }
 
 KAX_EXPORT(kaxiYCbCr420ToBGR_709HDTV_8u_P3C4R)
 kaxStatus z5_kaxiYCbCr420ToBGR_709HDTV_8u_P3C4R(const uint8_t* const pSrc[3], const int srcStep[3],
                                                 uint8_t* pDst, int dstStep, kaxRoiSize roiSize,
                                                 uint8_t alpha) {
-  return convert<kHdtv>(threePlane<k420>(pSrc, srcStep), interleaved<kBgra>(pDst, dstStep, alpha),
-                        roiSize, kPlanesLast);
+  return convert<kHdtv, kPlanesLast>(threePlane<k420>(pSrc, srcStep),
+                                     interleaved<kBgra>(pDst, dstStep, alpha), roiSize);
 }
 
 // ---- Two planes
@@ -83,64 +82,72 @@ KAX_EXPORT(kaxiYCbCr420ToRGB_8u_P2C3R)
 kaxStatus z5_kaxiYCbCr420ToRGB_8u_P2C3R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr,
                                         int srcCbCrStep, uint8_t* pDst, int dstStep,
                                         kaxRoiSize roiSize) {
-  return convert<kFoldedCbCr>(twoPlane<k420>(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
-                              interleaved<kRgb>(pDst, dstStep), roiSize, kPointersFirst);
+  return convert<kFoldedCbCr, kPointersFirst>(
+      twoPlane<k420>(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep), interleaved<kRgb>(pDst, dstStep),
+      roiSize);
 }
 
 KAX_EXPORT(kaxiYCbCr420ToBGR_8u_P2C3R)
 kaxStatus z5_kaxiYCbCr420ToBGR_8u_P2C3R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr,
                                         int srcCbCrStep, uint8_t* pDst, int dstStep,
                                         kaxRoiSize roiSize) {
-  return convert<kFoldedCbCr>(twoPlane<k420>(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
-                              interleaved<kBgr>(pDst, dstStep), roiSize, kPointersFirst);
+  return convert<kFoldedCbCr, kPointersFirst>(
+      twoPlane<k420>(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep), interleaved<kBgr>(pDst, dstStep),
+      roiSize);
 }
 
 KAX_EXPORT(kaxiYCbCr420ToRGB_8u_P2C4R)
 kaxStatus z5_kaxiYCbCr420ToRGB_8u_P2C4R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr,
                                         int srcCbCrStep, uint8_t* pDst, int dstStep,
                                         kaxRoiSize roiSize, uint8_t alpha) {
-  return convert<kFoldedCbCr>(twoPlane<k420>(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
-                              interleaved<kRgba>(pDst, dstStep, alpha), roiSize, kPointersFirst);
+  return convert<kFoldedCbCr, kPointersFirst>(
+      twoPlane<k420>(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
+      interleaved<kRgba>(pDst, dstStep, alpha), roiSize);
 }
 
 KAX_EXPORT(kaxiYCbCr420ToBGR_8u_P2C4R)
 kaxStatus z5_kaxiYCbCr420ToBGR_8u_P2C4R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr,
                                         int srcCbCrStep, uint8_t* pDst, int dstStep,
                                         kaxRoiSize roiSize, uint8_t alpha) {
-  return convert<kFoldedCbCr>(twoPlane<k420>(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
-                              interleaved<kBgra>(pDst, dstStep, alpha), roiSize, kPointersFirst);
+  return convert<kFoldedCbCr, kPointersFirst>(
+      twoPlane<k420>(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
+      interleaved<kBgra>(pDst, dstStep, alpha), roiSize);
 }
 
 KAX_EXPORT(kaxiYCrCb420ToRGB_8u_P2C3R)
 kaxStatus z5_kaxiYCrCb420ToRGB_8u_P2C3R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr,
                                         int srcCbCrStep, uint8_t* pDst, int dstStep,
                                         kaxRoiSize roiSize) {
-  return convert<kFoldedCrCb>(twoPlane<k420, kCrCb>(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
-                              interleaved<kRgb>(pDst, dstStep), roiSize, kPointersFirst);
+  return convert<kFoldedCrCb, kPointersFirst>(
+      twoPlane<k420, kCrCb>(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
+      interleaved<kRgb>(pDst, dstStep), roiSize);
 }
 
 KAX_EXPORT(kaxiYCrCb420ToBGR_8u_P2C3R)
 kaxStatus z5_kaxiYCrCb420ToBGR_8u_P2C3R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr,
                                         int srcCbCrStep, uint8_t* pDst, int dstStep,
                                         kaxRoiSize roiSize) {
-  return convert<kFoldedCrCb>(twoPlane<k420, kCrCb>(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
-                              interleaved<kBgr>(pDst, dstStep), roiSize, kPointersFirst);
+  return convert<kFoldedCrCb, kPointersFirst>(
+      twoPlane<k420, kCrCb>(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
+      interleaved<kBgr>(pDst, dstStep), roiSize);
 }
 
 KAX_EXPORT(kaxiYCrCb420ToRGB_8u_P2C4R)
 kaxStatus z5_kaxiYCrCb420ToRGB_8u_P2C4R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr,
                                         int srcCbCrStep, uint8_t* pDst, int dstStep,
                                         kaxRoiSize roiSize, uint8_t alpha) {
-  return convert<kFoldedCrCb>(twoPlane<k420, kCrCb>(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
-                              interleaved<kRgba>(pDst, dstStep, alpha), roiSize, kSizeFirst);
+  return convert<kFoldedCrCb, kSizeFirst>(
+      twoPlane<k420, kCrCb>(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
+      interleaved<kRgba>(pDst, dstStep, alpha), roiSize);
 }
 
 KAX_EXPORT(kaxiYCrCb420ToBGR_8u_P2C4R)
 kaxStatus z5_kaxiYCrCb420ToBGR_8u_P2C4R(const uint8_t* pSrcY, int srcYStep, const uint8_t* pSrcCbCr,
                                         int srcCbCrStep, uint8_t* pDst, int dstStep,
                                         kaxRoiSize roiSize, uint8_t alpha) {
-  return convert<kFoldedCrCb>(twoPlane<k420, kCrCb>(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
-                              interleaved<kBgra>(pDst, dstStep, alpha), roiSize, kSizeFirst);
+  return convert<kFoldedCrCb, kSizeFirst>(
+      twoPlane<k420, kCrCb>(pSrcY, srcYStep, pSrcCbCr, srcCbCrStep),
+      interleaved<kBgra>(pDst, dstStep, alpha), roiSize);
 }
 
 }  // namespace kax::ycc_inverse

@@ -32,50 +32,50 @@ constexpr Recipe kFromPlanes{kRoundedQ12, kBlocksOf8, kDirectOffset};
 KAX_EXPORT(kaxiYCbCr422ToRGB_8u_C2C3R)
 kaxStatus z5_kaxiYCbCr422ToRGB_8u_C2C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                         int dstStep, kaxRoiSize roiSize) {
-  return convert<kRounded>(packed422<kYCbYCr>(pSrc, srcStep), interleaved<kRgb>(pDst, dstStep),
-                           roiSize, kPointersFirst);
+  return convert<kRounded, kPointersFirst>(packed422<kYCbYCr>(pSrc, srcStep),
+                                           interleaved<kRgb>(pDst, dstStep), roiSize);
 }
 
 KAX_EXPORT(kaxiYCbCr422ToBGR_8u_C2C3R)
 kaxStatus z5_kaxiYCbCr422ToBGR_8u_C2C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                         int dstStep, kaxRoiSize roiSize) {
-  return convert<kRounded>(packed422<kYCbYCr>(pSrc, srcStep), interleaved<kBgr>(pDst, dstStep),
-                           roiSize, kMin2x1);
+  return convert<kRounded, kMin2x1>(packed422<kYCbYCr>(pSrc, srcStep),
+                                    interleaved<kBgr>(pDst, dstStep), roiSize);
 }
 
 KAX_EXPORT(kaxiYCbCr422ToRGB_8u_C2C4R)
 kaxStatus z5_kaxiYCbCr422ToRGB_8u_C2C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                         int dstStep, kaxRoiSize roiSize, uint8_t alpha) {
-  return convert<kFolded>(packed422<kYCbYCr>(pSrc, srcStep),
-                          interleaved<kRgba>(pDst, dstStep, alpha), roiSize, kPointersFirst);
+  return convert<kFolded, kPointersFirst>(packed422<kYCbYCr>(pSrc, srcStep),
+                                          interleaved<kRgba>(pDst, dstStep, alpha), roiSize);
 }
 
 KAX_EXPORT(kaxiYCbCr422ToBGR_8u_C2C4R)
 kaxStatus z5_kaxiYCbCr422ToBGR_8u_C2C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                         int dstStep, kaxRoiSize roiSize, uint8_t alpha) {
-  return convert<kTruncated>(packed422<kYCbYCr>(pSrc, srcStep),
-                             interleaved<kBgra>(pDst, dstStep, alpha), roiSize, kMin2x1);
+  return convert<kTruncated, kMin2x1>(packed422<kYCbYCr>(pSrc, srcStep),
+                                      interleaved<kBgra>(pDst, dstStep, alpha), roiSize);
 }
 
 KAX_EXPORT(kaxiYCbCr422ToRGB_8u_C2P3R)
 kaxStatus z5_kaxiYCbCr422ToRGB_8u_C2P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                         int dstStep, kaxRoiSize roiSize) {
-  return convert<kToPlanes>(packed422<kYCbYCr>(pSrc, srcStep), planar(pDst, dstStep), roiSize,
-                            kPlanesLast);
+  return convert<kToPlanes, kPlanesLast>(packed422<kYCbYCr>(pSrc, srcStep), planar(pDst, dstStep),
+                                         roiSize);
 }
 
 KAX_EXPORT(kaxiYCbCr422ToRGB_8u_P3C3R)
 kaxStatus z5_kaxiYCbCr422ToRGB_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3],
                                         uint8_t* pDst, int dstStep, kaxRoiSize roiSize) {
-  return convert<kFromPlanes>(threePlane<k422>(pSrc, srcStep), interleaved<kRgb>(pDst, dstStep),
-                              roiSize, kMin2x1);
+  return convert<kFromPlanes, kMin2x1>(threePlane<k422>(pSrc, srcStep),
+                                       interleaved<kRgb>(pDst, dstStep), roiSize);
 }
 
 KAX_EXPORT(kaxiYCbCr422ToBGR_8u_P3C3R)
 kaxStatus z5_kaxiYCbCr422ToBGR_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3],
                                         uint8_t* pDst, int dstStep, kaxRoiSize roiSize) {
-  return convert<kFromPlanes>(threePlane<k422>(pSrc, srcStep), interleaved<kBgr>(pDst, dstStep),
-                              roiSize, kMin2x1);
+  return convert<kFromPlanes, kMin2x1>(threePlane<k422>(pSrc, srcStep),
+                                       interleaved<kBgr>(pDst, dstStep), roiSize);
 }
 
 KAX_EXPORT(kaxiYCbCr422ToGray_8u_C2C1R)
@@ -97,36 +97,36 @@ kaxStatus z5_kaxiYCbCr422ToGray_8u_C2C1R(const uint8_t* pSrc, int srcStep, uint8
 KAX_EXPORT(kaxiYCrCb422ToRGB_8u_C2C3R)
 kaxStatus z5_kaxiYCrCb422ToRGB_8u_C2C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                         int dstStep, kaxRoiSize roiSize) {
-  return convert<kFolded>(packed422<kYCrYCb>(pSrc, srcStep), interleaved<kRgb>(pDst, dstStep),
-                          roiSize, kPointersFirst);
+  return convert<kFolded, kPointersFirst>(packed422<kYCrYCb>(pSrc, srcStep),
+                                          interleaved<kRgb>(pDst, dstStep), roiSize);
 }
 
 KAX_EXPORT(kaxiYCrCb422ToBGR_8u_C2C3R)
 kaxStatus z5_kaxiYCrCb422ToBGR_8u_C2C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                         int dstStep, kaxRoiSize roiSize) {
-  return convert<kFolded>(packed422<kYCrYCb>(pSrc, srcStep), interleaved<kBgr>(pDst, dstStep),
-                          roiSize, kPointersFirst);
+  return convert<kFolded, kPointersFirst>(packed422<kYCrYCb>(pSrc, srcStep),
+                                          interleaved<kBgr>(pDst, dstStep), roiSize);
 }
 
 KAX_EXPORT(kaxiYCrCb422ToRGB_8u_C2C4R)
 kaxStatus z5_kaxiYCrCb422ToRGB_8u_C2C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                         int dstStep, kaxRoiSize roiSize, uint8_t alpha) {
-  return convert<kFolded>(packed422<kYCrYCb>(pSrc, srcStep),
-                          interleaved<kRgba>(pDst, dstStep, alpha), roiSize, kPointersFirst);
+  return convert<kFolded, kPointersFirst>(packed422<kYCrYCb>(pSrc, srcStep),
+                                          interleaved<kRgba>(pDst, dstStep, alpha), roiSize);
 }
 
 KAX_EXPORT(kaxiYCrCb422ToBGR_8u_C2C4R)
 kaxStatus z5_kaxiYCrCb422ToBGR_8u_C2C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                         int dstStep, kaxRoiSize roiSize, uint8_t alpha) {
-  return convert<kFolded>(packed422<kYCrYCb>(pSrc, srcStep),
-                          interleaved<kBgra>(pDst, dstStep, alpha), roiSize, kPointersFirst);
+  return convert<kFolded, kPointersFirst>(packed422<kYCrYCb>(pSrc, srcStep),
+                                          interleaved<kBgra>(pDst, dstStep, alpha), roiSize);
 }
 
 KAX_EXPORT(kaxiYCrCb422ToRGB_8u_C2P3R)
 kaxStatus z5_kaxiYCrCb422ToRGB_8u_C2P3R(const uint8_t* pSrc, int srcStep, uint8_t* const pDst[3],
                                         int dstStep, kaxRoiSize roiSize) {
-  return convert<kToPlanes>(packed422<kYCrYCb>(pSrc, srcStep), planar(pDst, dstStep), roiSize,
-                            kPlanesLast);
+  return convert<kToPlanes, kPlanesLast>(packed422<kYCrYCb>(pSrc, srcStep), planar(pDst, dstStep),
+                                         roiSize);
 }
 
 // ---- CbYCr
@@ -134,29 +134,29 @@ kaxStatus z5_kaxiYCrCb422ToRGB_8u_C2P3R(const uint8_t* pSrc, int srcStep, uint8_
 KAX_EXPORT(kaxiCbYCr422ToRGB_8u_C2C3R)
 kaxStatus z5_kaxiCbYCr422ToRGB_8u_C2C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                         int dstStep, kaxRoiSize roiSize) {
-  return convert<kRounded>(packed422<kCbYCrY>(pSrc, srcStep), interleaved<kRgb>(pDst, dstStep),
-                           roiSize, kPointersFirst);
+  return convert<kRounded, kPointersFirst>(packed422<kCbYCrY>(pSrc, srcStep),
+                                           interleaved<kRgb>(pDst, dstStep), roiSize);
 }
 
 KAX_EXPORT(kaxiCbYCr422ToBGR_8u_C2C4R)
 kaxStatus z5_kaxiCbYCr422ToBGR_8u_C2C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                         int dstStep, kaxRoiSize roiSize, uint8_t alpha) {
-  return convert<kCbYCrToBgra>(packed422<kCbYCrY>(pSrc, srcStep),
-                               interleaved<kBgra>(pDst, dstStep, alpha), roiSize, kPointersFirst);
+  return convert<kCbYCrToBgra, kPointersFirst>(packed422<kCbYCrY>(pSrc, srcStep),
+                                               interleaved<kBgra>(pDst, dstStep, alpha), roiSize);
 }
 
 KAX_EXPORT(kaxiCbYCr422ToBGR_709HDTV_8u_C2C3R)
 kaxStatus z5_kaxiCbYCr422ToBGR_709HDTV_8u_C2C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                                 int dstStep, kaxRoiSize roiSize) {
-  return convert<kHdtv>(packed422<kCbYCrY>(pSrc, srcStep), interleaved<kBgr>(pDst, dstStep),
-                        roiSize, kPointersFirst);
+  return convert<kHdtv, kPointersFirst>(packed422<kCbYCrY>(pSrc, srcStep),
+                                        interleaved<kBgr>(pDst, dstStep), roiSize);
 }
 
 KAX_EXPORT(kaxiCbYCr422ToBGR_709HDTV_8u_C2C4R)
 kaxStatus z5_kaxiCbYCr422ToBGR_709HDTV_8u_C2C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst,
                                                 int dstStep, kaxRoiSize roiSize, uint8_t alpha) {
-  return convert<kHdtv>(packed422<kCbYCrY>(pSrc, srcStep), interleaved<kBgra>(pDst, dstStep, alpha),
-                        roiSize, kPointersFirst);
+  return convert<kHdtv, kPointersFirst>(packed422<kCbYCrY>(pSrc, srcStep),
+                                        interleaved<kBgra>(pDst, dstStep, alpha), roiSize);
 }
 
 }  // namespace kax::ycc_inverse

@@ -26,7 +26,7 @@ constexpr Recipe k420ToPlanes = throughout(kTruncated);
 // One copy serves an operation with steps and its whole-image twin.
 template <Recipe kRecipe>
 [[gnu::noinline, gnu::flatten]] kaxStatus convertShared(auto src, auto dst, kaxRoiSize size) {
-  return convert<kRecipe>(src, dst, size, kPlanesLast);
+  return convert<kRecipe, kPlanesLast>(src, dst, size);
 }
 
 }  // namespace
@@ -36,37 +36,37 @@ template <Recipe kRecipe>
 KAX_EXPORT(kaxiYUVToRGB_8u_C3R)
 kaxStatus z5_kaxiYUVToRGB_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                  kaxRoiSize roiSize) {
-  return convert<Recipe{direct(kYuvQ13High), kBlocksOf8, kRoundedButG}>(
-      interleaved<kC3>(pSrc, srcStep), interleaved<kRgb>(pDst, dstStep), roiSize, kPointersFirst);
+  return convert<Recipe{direct(kYuvQ13High), kBlocksOf8, kRoundedButG}, kPointersFirst>(
+      interleaved<kC3>(pSrc, srcStep), interleaved<kRgb>(pDst, dstStep), roiSize);
 }
 
 KAX_EXPORT(kaxiYUVToRGB_8u_AC4R)
 kaxStatus z5_kaxiYUVToRGB_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                   kaxRoiSize roiSize) {
-  return convert<throughout(kRoundedButG)>(
-      interleaved<kAC4>(pSrc, srcStep), interleaved<kRgba>(pDst, dstStep), roiSize, kPointersFirst);
+  return convert<throughout(kRoundedButG), kPointersFirst>(
+      interleaved<kAC4>(pSrc, srcStep), interleaved<kRgba>(pDst, dstStep), roiSize);
 }
 
 KAX_EXPORT(kaxiYUVToRGB_8u_C3C4R)
 kaxStatus z5_kaxiYUVToRGB_8u_C3C4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                                    kaxRoiSize roiSize, uint8_t alpha) {
-  return convert<Recipe{rounded(highProducts(kYuvQ12, kSubtractedG)), kBlocksOf8, kRounded}>(
-      interleaved<kC3>(pSrc, srcStep), interleaved<kRgba>(pDst, dstStep, alpha), roiSize,
-      kPointersFirst);
+  return convert<Recipe{rounded(highProducts(kYuvQ12, kSubtractedG)), kBlocksOf8, kRounded},
+                 kPointersFirst>(interleaved<kC3>(pSrc, srcStep),
+                                 interleaved<kRgba>(pDst, dstStep, alpha), roiSize);
 }
 
 KAX_EXPORT(kaxiYUVToRGB_8u_P3C3R)
 kaxStatus z5_kaxiYUVToRGB_8u_P3C3R(const uint8_t* const pSrc[3], int srcStep, uint8_t* pDst,
                                    int dstStep, kaxRoiSize roiSize) {
-  return convert<Recipe{kHalved, kBlocksOf16, exact(kYuvQ16B)}>(
-      planar(pSrc, srcStep), interleaved<kRgb>(pDst, dstStep), roiSize, kPlanesLast);
+  return convert<Recipe{kHalved, kBlocksOf16, exact(kYuvQ16B)}, kPlanesLast>(
+      planar(pSrc, srcStep), interleaved<kRgb>(pDst, dstStep), roiSize);
 }
 
 KAX_EXPORT(kaxiYUVToRGB_8u_P3R)
 kaxStatus z5_kaxiYUVToRGB_8u_P3R(const uint8_t* const pSrc[3], int srcStep, uint8_t* const pDst[3],
                                  int dstStep, kaxRoiSize roiSize) {
-  return convert<throughout(exact(kYuvQ16B))>(planar(pSrc, srcStep), planar(pDst, dstStep), roiSize,
-                                              kPlanesLast);
+  return convert<throughout(exact(kYuvQ16B)), kPlanesLast>(planar(pSrc, srcStep),
+                                                           planar(pDst, dstStep), roiSize);
 }
 
 // ---- 4:2:2
@@ -76,8 +76,8 @@ kaxStatus z5_kaxiYUV422ToRGB_8u_C2C3R(const uint8_t* pSrc, int srcStep, uint8_t*
                                       kaxRoiSize roiSize) {
   const auto src = packed422<kYCbYCr>(pSrc, srcStep);
   const auto dst = interleaved<kRgb>(pDst, dstStep);
-  return roiSize.width == 1 ? convert<kPacked422OnePixel>(src, dst, roiSize, kPointersFirst)
-                            : convert<kPacked422>(src, dst, roiSize, kPointersFirst);
+  return roiSize.width == 1 ? convert<kPacked422OnePixel, kPointersFirst>(src, dst, roiSize)
+                            : convert<kPacked422, kPointersFirst>(src, dst, roiSize);
 }
 
 KAX_EXPORT(kaxiYUV422ToRGB_8u_P3C3R)
@@ -113,8 +113,8 @@ kaxStatus z5_kaxiYUV422ToRGB_8u_P3(const uint8_t* const pSrc[3], uint8_t* const 
 KAX_EXPORT(kaxiYUV422ToRGB_8u_P3AC4R)
 kaxStatus z5_kaxiYUV422ToRGB_8u_P3AC4R(const uint8_t* const pSrc[3], const int srcStep[3],
                                        uint8_t* pDst, int dstStep, kaxRoiSize roiSize) {
-  return convert<k422ToAC4>(threePlane<k422>(pSrc, srcStep), interleaved<kRgba>(pDst, dstStep, 0),
-                            roiSize, kPlanesLast);
+  return convert<k422ToAC4, kPlanesLast>(threePlane<k422>(pSrc, srcStep),
+                                         interleaved<kRgba>(pDst, dstStep, 0), roiSize);
 }
 
 // ---- 4:2:0
@@ -150,16 +150,15 @@ kaxStatus z5_kaxiYUV420ToRGB_8u_P3(const uint8_t* const pSrc[3], uint8_t* const 
 KAX_EXPORT(kaxiYUV420ToRGB_8u_P3AC4R)
 kaxStatus z5_kaxiYUV420ToRGB_8u_P3AC4R(const uint8_t* const pSrc[3], const int srcStep[3],
                                        uint8_t* pDst, int dstStep, kaxRoiSize roiSize) {
-  return convert<Recipe{kMixed, kBlocksOf4, kRounded}>(
-      threePlane<k420>(pSrc, srcStep), interleaved<kRgba>(pDst, dstStep, 0), roiSize, kPlanesLast);
+  return convert<Recipe{kMixed, kBlocksOf4, kRounded}, kPlanesLast>(
+      threePlane<k420>(pSrc, srcStep), interleaved<kRgba>(pDst, dstStep, 0), roiSize);
 }
 
 KAX_EXPORT(kaxiYUV420ToBGR_8u_P3C3R)
 kaxStatus z5_kaxiYUV420ToBGR_8u_P3C3R(const uint8_t* const pSrc[3], const int srcStep[3],
                                       uint8_t* pDst, int dstStep, kaxRoiSize roiSize) {
-  return convert<throughout(halved(kYuvQ13High))>(threePlane<k420>(pSrc, srcStep),
-                                                  interleaved<kBgr>(pDst, dstStep), roiSize,
-                                                  kPlanesLast.atLeast(2, 2));
+  return convert<throughout(halved(kYuvQ13High)), kPlanesLast.atLeast(2, 2)>(
+      threePlane<k420>(pSrc, srcStep), interleaved<kBgr>(pDst, dstStep), roiSize);
 }
 
 }  // namespace kax::ycc_inverse
