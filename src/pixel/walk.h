@@ -108,32 +108,49 @@ void walk(auto size, const auto& rows, int64_t first = 0) {
   }
 }
 
+// Whether a walk apart takes an image narrower than one group, whose rows hold trailing pixels
+// alone, in a walk of its own (see walkApart()).
+enum class NarrowImages { kWithTheOthers, kApart };
+
 // A walk of one kind in a function of its own, with all that it calls compiled into it and its own
 // copy of the rows. Two walks in one function keep each other's constants in registers, and rows
 // read through a reference are read again at each block, as a store to a byte could change them.
-// It returns at once when there is nothing to walk, which also tells the compiler, as the checks
-// before an inline walk do, that the rows are not empty: it then lays out their loops as it did
-// there, with fewer vector registers saved to memory. It widens the size to 64 bits once, before
-// the rows, so that GCC has the end of the groups before the first of them: the 4:2:2 conversions
-// from three-channel pixels to planes then keep the blend masks of their deinterleave in registers
-// instead of loading them again at each block, as they did with a walk of their own. A caller
-// whose checks let through no width below kLeastWidth says so, and the compiler knows that too.
-template <Recipe kRecipe, int kBlockWidth, Sampling kGroup, BlockKind kKind, int kLeastWidth = 1>
+//
+// The compiler is told here what it knew of the size when the walk was inline after the checks:
+// that the rows are not empty, and none narrower than kLeastWidth, the least that the checks let
+// through. It then lays out the loops as it did there. With GCC, each of the following keeps the
+// shuffle masks or other constants of some blocks in registers, where it would otherwise load them
+// again at each block or save them to memory:
+//
+//   - the least width (4:2:0 YUV to BGR, whose checks ask for two columns);
+//   - the size widened to 64 bits once, before the rows (4:2:2 from three-channel pixels to
+//   planes);
+//   - narrow images, whose rows hold trailing pixels alone, in a walk of their own, which tells the
+//     walk of the others that each of their rows holds a group (the conversions from RGB). With
+//     Clang that spills more in some inverse blocks, so each family chooses.
+template <Recipe kRecipe, int kBlockWidth, Sampling kGroup, BlockKind kKind, int kLeastWidth = 1,
+          NarrowImages kNarrow = NarrowImages::kWithTheOthers>
 [[gnu::noinline, gnu::flatten]] void walkApart(auto size, const auto& rows, int64_t first) {
   if (size.width < kLeastWidth || first < 0 || first >= size.height) return;
   const auto own = rows;
+  if (kNarrow == NarrowImages::kApart && size.width < kGroup.width) {
+    return walk<kRecipe, kBlockWidth, kGroup, kKind>(size, own, first);
+  }
   walk<kRecipe, kBlockWidth, kGroup, kKind>(kaxRoiSizeL{size.width, size.height}, own, first);
 }
 
 // The same over all rows, the first `ahead` of them (rowsAhead()) in blocks that ask ahead.
-template <Recipe kRecipe, int kBlockWidth, Sampling kGroup = k444, int kLeastWidth = 1>
+template <Recipe kRecipe, int kBlockWidth, Sampling kGroup = k444, int kLeastWidth = 1,
+          NarrowImages kNarrow = NarrowImages::kWithTheOthers>
 void walkAhead(auto size, const auto& rows, int64_t ahead) {
   if (ahead > 0) {
     auto above = size;
     above.height = static_cast<decltype(size.height)>(ahead);
-    walkApart<kRecipe, kBlockWidth, kGroup, BlockKind::kAhead, kLeastWidth>(above, rows, 0);
+    walkApart<kRecipe, kBlockWidth, kGroup, BlockKind::kAhead, kLeastWidth, kNarrow>(above, rows,
+                                                                                     0);
   }
-  walkApart<kRecipe, kBlockWidth, kGroup, BlockKind::kWhole, kLeastWidth>(size, rows, ahead);
+  walkApart<kRecipe, kBlockWidth, kGroup, BlockKind::kWhole, kLeastWidth, kNarrow>(size, rows,
+                                                                                   ahead);
 }
 
 // The walk for conversions that treat all columns alike, but are no form: calls body(y, block).

@@ -89,8 +89,8 @@ requires LumaChromaView<Dst> || ChannelView<Dst> kaxStatus convert(Src src, Dst 
                                                                    kaxRoiSize size, Checks checks) {
   if (const kaxStatus error = check(checks, size, src, dst)) return error;
   constexpr Sampling kGroup = samplingOf<Dst>();
-  walkAhead<kRecipe, kBlockWidth, kGroup>(size, Rows<Src, Dst>{src, dst},
-                                          rowsAhead<kGroup>(size, src, dst));
+  walkAhead<kRecipe, kBlockWidth, kGroup, 1, NarrowImages::kApart>(
+      size, Rows<Src, Dst>{src, dst}, rowsAhead<kGroup>(size, src, dst));
   return kGroup == k422 ? kaxStatusOk : partialBlockStatus(size, kGroup);
 }
 
