@@ -169,8 +169,9 @@ template <int kSamples, int kLimbs>
 U8x16 exactGray(const uint8_t* bytes, const ExactWeights<kLimbs>& w) {
   const auto gray = [&]<int kQuarter>(Index<kQuarter>) {
     constexpr bool kEndsBlock = kSamples == 3 && kQuarter == 3;
+    constexpr int kFirstPixel = kEndsBlock ? 4 : 0;
     const U8x16 window = loadValue<U8x16>(bytes + (kEndsBlock ? 32 : 4 * kSamples * kQuarter));
-    const Pairs p = pairsOf < kSamples, kEndsBlock ? 4 : 0 > (window);
+    const Pairs p = pairsOf<kSamples, kFirstPixel>(window);
     const auto sum = [&](int k) {
       return mulAddPairs(p.first, w.first[k]) + mulAddPairs(p.last, w.last[k]);
     };

@@ -123,8 +123,7 @@ enum class NarrowImages { kWithTheOthers, kApart };
 // again at each block or save them to memory:
 //
 //   - the least width (4:2:0 YUV to BGR, whose checks ask for two columns);
-//   - the size widened to 64 bits once, before the rows (4:2:2 from three-channel pixels to
-//   planes);
+//   - the size widened to 64 bits once, before the rows (4:2:2 from three channels to planes);
 //   - narrow images, whose rows hold trailing pixels alone, in a walk of their own, which tells the
 //     walk of the others that each of their rows holds a group (the conversions from RGB). With
 //     Clang that spills more in some inverse blocks, so each family chooses.
