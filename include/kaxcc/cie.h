@@ -2,11 +2,11 @@
  * and the D65 white point. No gamma is applied.
  *
  * LINEAR INPUT. A photograph or a video frame as stored is gamma-encoded, and taken as it is it
- * comes out far too light: encoded mid-grey (128, 128, 128) gives L = 76 instead of 58. Decode it
- * first with the inverse BT.709 curve, kaxiGammaInv_* in gamma.h, and encode the way back with
- * kaxiGammaFwd_*. The 16u and float forms keep the dark tones that 8 linear bits lose. The library
- * has no sRGB curve: decoding an sRGB picture with the BT.709 one gives that mid-grey L = 58, where
- * the sRGB curve would give 54.
+ * comes out far too light: encoded mid-grey (128, 128, 128) gives L = 76 instead of 58, stored in
+ * 8u as 2.55 L, the bytes 194 and 149. Decode it first with the inverse BT.709 curve,
+ * kaxiGammaInv_* in gamma.h, and encode the way back with kaxiGammaFwd_*. The 16u and float forms
+ * keep the dark tones that 8 linear bits lose. The library has no sRGB curve: decoding an sRGB
+ * picture with the BT.709 one gives that mid-grey L = 58, where the sRGB curve would give 54.
  *
  *   X = 0.412453 R + 0.357580 G + 0.180423 B      R =  3.240479 X - 1.537150 Y - 0.498535 Z
  *   Y = 0.212671 R + 0.715160 G + 0.072169 B      G = -0.969256 X + 1.875991 Y + 0.041556 Z
