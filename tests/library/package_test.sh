@@ -22,6 +22,17 @@ cmake -S "$source/examples" -B found -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/nu
 cmake --build found >/dev/null
 found/chart found.png
 
+echo "find_package, with the README's run path, in a program that is installed and run elsewhere"
+mkdir app
+printf 'cmake_minimum_required(VERSION 3.24)\nproject(app C)\n' >app/CMakeLists.txt
+sed -n '/^```cmake$/,/^```$/{/^```/d;p}' "$source/README.md" >>app/CMakeLists.txt
+grep -q INSTALL_RPATH app/CMakeLists.txt
+cp "$source/tests/frame/version_test.c" app/app.c
+cmake -S app -B app/build -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
+cmake --build app/build >/dev/null
+cmake --install app/build --prefix "$work/installed" >/dev/null
+(cd / && env -u LD_LIBRARY_PATH "$work/installed/bin/app")
+
 echo "pkg-config"
 PKG_CONFIG_PATH=$(dirname "$(find "$work/prefix" -name kaxcc.pc)")
 export PKG_CONFIG_PATH
