@@ -16,13 +16,12 @@ kaxStatus checkTwist(const auto& src, const auto& dst, kaxRoiSize size, const vo
 
 // Makes one long row of two images that have no gaps between their rows, and returns the new size.
 template <Layout kLayout>
-kaxRoiSizeL joinRows(const Interleaved<const float, kLayout>& src, Interleaved<float, kLayout>& dst,
-                     kaxRoiSize size) {
+kaxRoiSizeL joinRows(const Interleaved<const float, kLayout>& src,
+                     const Interleaved<float, kLayout>& dst, kaxRoiSize size) {
   const int64_t rowBytes = int64_t{sizeof(float)} * kLayout.samples * size.width;
   if (!followsOn(src.planes[0], rowBytes) || !followsOn(dst.planes[0], rowBytes)) {
     return {size.width, size.height};
   }
-  dst.planes[0].step = 0;  // unused from here on, so it must not count as misaligned
   return oneRowOf(size);
 }
 
@@ -59,7 +58,7 @@ template <class Src, class Dst>
     dst.store(y, block, arrayOf<3>([&](int i) { return twistedChannel(rows[i], c); }));
   };
   if constexpr (std::is_same_v<Dst, Interleaved<float, kC3>>) {
-    streamEachBlockOfImage<8>(streamed, dst, joinRows(src, dst, size), convert);
+    streamEachBlockOfImage<8>(streamed, std::tie(dst), joinRows(src, dst, size), convert);
   } else {
     forEachBlockOfImage<kPixelsAtOnce<Src>>(size, convert);
   }
@@ -104,32 +103,20 @@ F32x8 z5_innerColorTwist_32f_C4R(F32x8 pixels, const TwistColumns& columns) {
   return ((term[0] + term[1]) + term[2]) + term[3];
 }
 
+// Each row that both images start at a multiple of 16 bytes is streamed, its odd last pixel too.
 kaxStatus applyTwist4x4(Interleaved<const float, kC4> src, Interleaved<float, kC4> dst,
                         kaxRoiSize roiSize, const float twist[4][4]) {
   if (const kaxStatus error = checkTwist(src, dst, roiSize, twist)) return error;
   const TwistColumns columns = z5_ownSetMatrix(twist);
-  const kaxRoiSizeL size = joinRows(src, dst, roiSize);
-  bool streamed = false;
-  for (int64_t y = 0; y < size.height; ++y) {
-    const auto twisted = [&](auto block) {
-      return z5_innerColorTwist_32f_C4R(load(src.row(y), expanded<4>(block)), columns);
-    };
-    if (!allMultiplesOf<16>(src.row(y), dst.row(y))) {
-      forEachBlock<2>(0, size.width,
-                      [&](auto block) { store(dst.row(y), expanded<4>(block), twisted(block)); });
-      continue;
-    }
-    // A row that both images start at a multiple of 16 bytes is streamed, its odd last pixel too.
-    streamed = true;
-    forEachBlock<2, BlockKind::kStreamed>(0, size.width, [&](auto block) {
-      if constexpr (decltype(block)::kPartial) {
-        streamValue(dst.row(y) + 4 * block.x, lowHalf(twisted(block)));
-      } else {
-        store(dst.row(y), expanded<4>(block), twisted(block));
-      }
-    });
-  }
-  if (streamed) storeFence();
+  const auto twisted = [&](int64_t y, auto block) {
+    return z5_innerColorTwist_32f_C4R(load(src.row(y), expanded<4>(block)), columns);
+  };
+  streamEachBlockOfImage<2>(
+      true, std::tie(src, dst), joinRows(src, dst, roiSize),
+      [&](int64_t y, auto block) { store(dst.row(y), expanded<4>(block), twisted(y, block)); },
+      [&](int64_t y, auto block) {
+        streamValue(dst.row(y) + 4 * block.x, lowHalf(twisted(y, block)));
+      });
   return kaxStatusOk;
 }
 

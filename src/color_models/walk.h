@@ -2,6 +2,8 @@
 // their status.
 #pragma once
 
+#include <tuple>
+
 #include "color_models/samples.h"
 #include "pixel/checks.h"
 #include "pixel/walk.h"
@@ -56,13 +58,53 @@ kaxStatus convertFloored(const T* pSrc, int srcStep, T* pDst, int dstStep, kaxRo
                           interleaved<kLayout>(pDst, flooredStep<T>(dstStep)), size);
 }
 
-// The same, with stores past the cache if they are `wanted` and the destination is aligned for
-// them.
+// The walk of forEachBlockOfImage(), with the whole blocks of each row that every plane of `views`
+// starts at a multiple of 16 bytes stored past the cache, if they are `wanted`; a condition on the
+// whole image is one that every row meets. The partial block that ends such a row goes to
+// streamedEnd(y, block), which may stream it too, and one fence follows the last of those rows.
 template <int N>
-void streamEachBlockOfImage(bool wanted, const auto& dst, auto size, auto body) {
-  if (!wanted || !dst.template alignedTo<16>()) return forEachBlockOfImage<N>(size, body);
-  forEachBlockOfImage<N, BlockKind::kStreamed>(size, body);
-  storeFence();
+void streamEachBlockOfImage(bool wanted, const auto& views, auto size, auto body,
+                            auto streamedEnd) {
+  const auto all = [&](auto test) {
+    return std::apply([&](const auto&... view) { return (test(view) && ...); }, views);
+  };
+  const auto streams = [&](int64_t y) {
+    return all([&](const auto& view) { return view.template rowAlignedTo<16>(y); });
+  };
+  // Rows whose steps are multiples of 16 bytes all start as the first one does. Such rows take a
+  // loop of their own, which tests no row: in the loop that does, GCC 12.2 counts the blocks of the
+  // four-channel twist in a register of their own, one more instruction a block.
+  const bool alike = all([](const auto& view) { return view.template stepsAlignedTo<16>(); });
+  if (!wanted || (alike && !streams(0))) return forEachBlockOfImage<N>(size, body);
+  const auto streamRow = [&](int64_t y) {
+    forEachBlock<N, BlockKind::kStreamed>(0, size.width, [&](auto block) {
+      if constexpr (decltype(block)::kPartial) {
+        streamedEnd(y, block);
+      } else {
+        body(y, block);
+      }
+    });
+  };
+  if (alike) {
+    for (int64_t y = 0; y < size.height; ++y) streamRow(y);
+    return storeFence();
+  }
+  bool streamed = false;
+  for (int64_t y = 0; y < size.height; ++y) {
+    if (!streams(y)) {
+      forEachBlock<N>(0, size.width, [&](auto block) { body(y, block); });
+      continue;
+    }
+    streamed = true;
+    streamRow(y);
+  }
+  if (streamed) storeFence();
+}
+
+// The same, with the end of a streamed row stored as usual.
+template <int N>
+void streamEachBlockOfImage(bool wanted, const auto& views, auto size, auto body) {
+  streamEachBlockOfImage<N>(wanted, views, size, body, body);
 }
 
 }  // namespace kax::color_models

@@ -55,9 +55,10 @@ kaxStatus convertYCoCg(Src src, Dst dst, kaxRoiSize size, Checks checks) {
   using To = typename Dst::Sample;
   constexpr int kWidth = 16 / std::min(sizeof(From), sizeof(To));
   constexpr bool kHas32BitPlanes = std::max(sizeof(From), sizeof(To)) == 4;
-  streamEachBlockOfImage<kWidth>(kHas32BitPlanes, dst, size, [&](int64_t y, auto block) {
-    dst.store(y, block, convertChannels<Form, To>(src.load(y, block)));
-  });
+  streamEachBlockOfImage<kWidth>(
+      kHas32BitPlanes, std::tie(src, dst), size, [&](int64_t y, auto block) {
+        dst.store(y, block, convertChannels<Form, To>(src.load(y, block)));
+      });
   return kaxStatusOk;
 }
 

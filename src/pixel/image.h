@@ -62,6 +62,20 @@ struct Image {
     return std::all_of(planes.begin(), planes.end(),
                        [](Plane<T> p) { return allMultiplesOf<kBytes>(p.data, p.step); });
   }
+
+  template <int kBytes>
+  bool stepsAlignedTo() const {
+    return std::all_of(planes.begin(), planes.end(),
+                       [](Plane<T> p) { return allMultiplesOf<kBytes>(p.step); });
+  }
+
+  // Whether every plane starts row y at a multiple of kBytes.
+  template <int kBytes>
+  bool rowAlignedTo(int64_t y) const {
+    uintptr_t bits = 0;
+    for (const Plane<T>& p : planes) bits |= reinterpret_cast<uintptr_t>(p.row(y));
+    return bits % kBytes == 0;
+  }
 };
 
 // From planes that are each an argument of their own.

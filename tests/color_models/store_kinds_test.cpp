@@ -51,9 +51,15 @@ std::string describe(const TwistCase& c) {
          ", destination at " + std::to_string(c.dstOffset) + " + " + std::to_string(c.dstExtra);
 }
 
-// Runs the twist of `channels` with the images of `c`, checks its results, and returns its stores
-// and whether each row of both images starts at a multiple of 16 bytes.
-std::pair<StoreRecord, std::vector<bool>> twistOnce(int channels, const TwistCase& c) {
+// What a twist stored, and for each row whether the destination, and whether both images, start it
+// at a multiple of 16 bytes.
+struct TwistStores {
+  StoreRecord stores;
+  std::vector<bool> dstAligned, bothAligned;
+};
+
+// Runs the twist of `channels` with the images of `c` and checks its results.
+TwistStores twistOnce(int channels, const TwistCase& c) {
   const int64_t samples = int64_t{channels} * c.width;
   const auto place = [&](int extra, int offset) {
     return c.joined ? Floats(samples, c.height, offset) : Floats(samples, c.height, extra, offset);
@@ -67,26 +73,27 @@ std::pair<StoreRecord, std::vector<bool>> twistOnce(int channels, const TwistCas
                   : kaxiColorTwist_32f_C4R(src.at, src.step, dst.at, dst.step, size, kRotate4),
               kaxStatusOk);
   });
-  std::vector<bool> aligned;
+  TwistStores result{stores, {}, {}};
   for (int y = 0; y < c.height; ++y) {
-    aligned.push_back(src.aligned(y) && dst.aligned(y));
+    result.dstAligned.push_back(dst.aligned(y));
+    result.bothAligned.push_back(src.aligned(y) && dst.aligned(y));
     for (int64_t i = 0; i < samples; ++i) {
       const int64_t from = i - i % channels + (i + 1) % channels;
       if (std::bit_cast<uint32_t>(dst.row(y)[i]) != std::bit_cast<uint32_t>(src.row(y)[from])) {
         ADD_FAILURE() << describe(c) << ": sample " << i << " of row " << y;
-        return {stores, aligned};
+        return result;
       }
     }
   }
-  return {stores, aligned};
+  return result;
 }
 
-// The three-channel float twist streams above 34992 floats, one fence at the end, into a
-// destination aligned for it.
-TEST(StoreKinds, FloatTwistStreamsAbove34992Floats) {
+// The three-channel float twist streams above 34992 floats, in blocks of 8 pixels, each row that
+// the destination starts at a multiple of 16 bytes, and fences once. Joined rows are one row.
+TEST(StoreKinds, FloatTwistStreamsAbove34992FloatsInAlignedRows) {
   struct Case {
     TwistCase twist;
-    bool streams;
+    bool large;
   };
   for (const Case& c : {Case{{11663, 1}, false},
                         {{11664, 1}, false},
@@ -94,11 +101,19 @@ TEST(StoreKinds, FloatTwistStreamsAbove34992Floats) {
                         {{108, 108}, false},
                         {{2333, 5}, true},
                         {{2333, 5, 0, 0, 0, 0, true}, true},
-                        {{11665, 1, 0, 4}, false},
-                        {{11665, 1, 4}, true}}) {
-    const auto [stores, aligned] = twistOnce(3, c.twist);
-    EXPECT_TRUE(streamedAsExpected(c.streams, stores))
-        << describe(c.twist) << ": " << testing::PrintToString(stores);
+                        {{2333, 5, 0, 4, 0, 0, true}, true},
+                        {{11665, 1, 0, 4}, true},
+                        {{11665, 1, 4}, true},
+                        {{2333, 5, 0, 0, 0, 8}, true},
+                        {{2333, 5, 0, 4, 0, 4}, true}}) {
+    const TwistStores result = twistOnce(3, c.twist);
+    const int64_t pixelsInRow = int64_t{c.twist.width} * (c.twist.joined ? c.twist.height : 1);
+    const auto& aligned = result.dstAligned;
+    const int64_t rows = !c.large         ? 0
+                         : c.twist.joined ? int64_t{aligned[0]}
+                                          : std::count(aligned.begin(), aligned.end(), true);
+    EXPECT_EQ((Stores{rows * (pixelsInRow / 8 * 96), rows > 0 ? 1 : 0}), result.stores)
+        << describe(c.twist);
   }
 }
 
@@ -115,71 +130,102 @@ TEST(StoreKinds, FourChannelTwistStreamsEveryAlignedRow) {
                              {5, 3, 0, 0, 8},
                              {5, 3, 0, 0, 0, 8},
                              {7, 4, 8, 0, 8, 8}}) {
-    const auto [stores, aligned] = twistOnce(4, c);
-    const int64_t rows = std::count(aligned.begin(), aligned.end(), true);
-    EXPECT_EQ((Stores{16 * c.width * rows, rows > 0 ? 1 : 0}), stores) << describe(c);
+    const TwistStores result = twistOnce(4, c);
+    const int64_t rows = std::count(result.bothAligned.begin(), result.bothAligned.end(), true);
+    EXPECT_EQ((Stores{16 * c.width * rows, rows > 0 ? 1 : 0}), result.stores) << describe(c);
   }
 }
 
-// YCoCg streams into 32-bit planes, aligned for it, whatever the size; no other YCoCg streams.
-TEST(StoreKinds, YCoCgStreamsInto32BitPlanes) {
+// An image whose rows are a multiple of 16 bytes and `extra` bytes apart, the first `offset` bytes
+// past a multiple of 16.
+struct Placed {
+  Image image;
+  uint8_t* at;
+  int step;
+
+  Placed(Type type, int64_t rowBytes, int rows, int offset, int extra)
+      : image(type, ((rowBytes + 47) / 16 * 16 + extra) / sizeOf(type), rows,
+              {(rowBytes + 47) / 16 * 16 + extra}),
+        at(alignedIn(image, offset)),
+        step(static_cast<int>(image.step())) {}
+
+  template <class T>
+  T* row(int y) const {
+    return reinterpret_cast<T*>(at + int64_t{y} * step);
+  }
+  bool aligned(int y) const { return reinterpret_cast<uintptr_t>(row<uint8_t>(y)) % 16 == 0; }
+};
+
+// YCoCg into and from 32-bit planes streams its blocks of 8 pixels in each row that the planes and
+// the interleaved image all start at a multiple of 16 bytes, and fences once if it streamed a row.
+TEST(StoreKinds, YCoCgStreamsAlignedRowsOf32BitPlanes) {
   struct Case {
-    int width, height, offset;
-    bool streams;
+    int width, height;
+    int bgrOffset = 0, planeOffset = 0, bgrExtra = 0, planeExtra = 0;
   };
-  for (const Case& c :
-       {Case{7, 1, 0, false}, {8, 1, 0, true}, {37, 5, 0, true}, {37, 5, 4, false}}) {
-    Image bgr(Type::k16s, 3 * c.width, c.height);
+  for (const Case& c : {Case{7, 1}, Case{8, 1}, Case{37, 5}, Case{37, 5, 0, 4}, Case{37, 5, 6},
+                        Case{37, 5, 0, 0, 8}, Case{37, 5, 0, 0, 0, 8}, Case{20, 4, 8, 8, 8, 8}}) {
+    const std::string name = std::to_string(c.width) + " x " + std::to_string(c.height) +
+                             ", BGR at " + std::to_string(c.bgrOffset) + " + " +
+                             std::to_string(c.bgrExtra) + ", planes at " +
+                             std::to_string(c.planeOffset) + " + " + std::to_string(c.planeExtra);
+    const auto planes = [&](int offset) {
+      std::vector<Placed> three;
+      for (int i = 0; i < 3; ++i)
+        three.emplace_back(Type::k32s, 4 * c.width, c.height, offset, c.planeExtra);
+      return three;
+    };
+    const auto bgrImage = [&](int offset) {
+      return Placed(Type::k16s, 6 * c.width, c.height, offset, c.bgrExtra);
+    };
+    Placed bgr = bgrImage(c.bgrOffset);
     Random random(9);
-    bgr.fill(Content::kNoise, random, 3);
-    // Planes with room for an offset, 16-byte aligned rows and one step for all three.
-    const int step = (c.width * 4 + 16 + 15) / 16 * 16;
-    const auto plane = [&] { return Image(Type::k32s, step / 4, c.height, {step}); };
-    const Image p0 = plane(), p1 = plane(), p2 = plane(), q0 = plane(), q1 = plane(), q2 = plane();
-    int32_t* const streamed[3] = {alignedIn<int32_t>(p0, c.offset),
-                                  alignedIn<int32_t>(p1, c.offset),
-                                  alignedIn<int32_t>(p2, c.offset)};
-    int32_t* const cached[3] = {alignedIn<int32_t>(q0, 4), alignedIn<int32_t>(q1, 4),
-                                alignedIn<int32_t>(q2, 4)};
-    const int srcStep = static_cast<int>(bgr.step());
+    bgr.image.fill(Content::kNoise, random, 3);
+    const std::vector<Placed> streamed = planes(c.planeOffset), cached = planes(4);
+    const auto pointers = [](const std::vector<Placed>& p) {
+      return std::array{p[0].row<int32_t>(0), p[1].row<int32_t>(0), p[2].row<int32_t>(0)};
+    };
+    int64_t rows = 0;
+    for (int y = 0; y < c.height; ++y) {
+      rows += bgr.aligned(y) && streamed[0].aligned(y) && streamed[1].aligned(y) &&
+              streamed[2].aligned(y);
+    }
     const kaxRoiSize size{c.width, c.height};
-    const StoreRecord forward = storesOf([&] {
-      EXPECT_EQ(kaxiSBGRToYCoCg_16s32s_C3P3R(bgr.row<int16_t>(0), srcStep, streamed, step, size),
-                kaxStatusOk);
-    });
-    EXPECT_TRUE(streamedAsExpected(c.streams, forward))
-        << c.width << " x " << c.height << " at " << c.offset << ": "
-        << testing::PrintToString(forward);
-    EXPECT_TRUE(streamedAsExpected(false, storesOf([&] {
-                                     kaxiSBGRToYCoCg_16s32s_C3P3R(bgr.row<int16_t>(0), srcStep,
-                                                                  cached, step, size);
-                                   })));
+    const int planeStep = streamed[0].step;
+    const Stores expected{rows * (c.width / 8 * 8), rows > 0 ? 1 : 0};
+    const auto forward = [&](const std::vector<Placed>& to) {
+      return storesOf([&] {
+        EXPECT_EQ(kaxiSBGRToYCoCg_16s32s_C3P3R(bgr.row<int16_t>(0), bgr.step, pointers(to).data(),
+                                               planeStep, size),
+                  kaxStatusOk);
+      });
+    };
+    EXPECT_EQ((Stores{expected.streamedBytes * 12, expected.fences}), forward(streamed)) << name;
+    EXPECT_EQ(Stores{}, forward(cached)) << name;
     for (int i = 0; i < 3; ++i) {
       for (int y = 0; y < c.height; ++y) {
-        ASSERT_EQ(std::memcmp(streamed[i] + int64_t{y} * step / 4,
-                              cached[i] + int64_t{y} * step / 4, int64_t{c.width} * 4),
+        ASSERT_EQ(std::memcmp(streamed[i].row<uint8_t>(y), cached[i].row<uint8_t>(y), 4 * c.width),
                   0)
-            << "plane " << i << ", row " << y;
+            << name << ": plane " << i << ", row " << y;
       }
     }
-    // And back, into 16-bit samples aligned as the planes were, and into unaligned ones.
-    const int backStep = (c.width * 6 + 16 + 15) / 16 * 16;
-    const Image back(Type::k16s, backStep / 2, c.height, {backStep});
-    const Image twin(Type::k16s, backStep / 2, c.height, {backStep});
-    const int32_t* const from[3] = {streamed[0], streamed[1], streamed[2]};
-    int16_t* to = alignedIn<int16_t>(back, c.offset);
-    EXPECT_TRUE(streamedAsExpected(
-        c.streams, storesOf([&] {
-          EXPECT_EQ(kaxiYCoCgToSBGR_32s16s_P3C3R(from, step, to, backStep, size), kaxStatusOk);
-        })))
-        << c.width << " x " << c.height << " back";
-    kaxiYCoCgToSBGR_32s16s_P3C3R(from, step, alignedIn<int16_t>(twin, 2), backStep, size);
+    // And back, into an image placed as the source was, and into one never aligned.
+    const Placed back = bgrImage(c.bgrOffset), twin = bgrImage(2);
+    const auto inverse = [&](const Placed& to) {
+      const auto from = pointers(streamed);
+      const std::array<const int32_t*, 3> constFrom{from[0], from[1], from[2]};
+      return storesOf([&] {
+        EXPECT_EQ(kaxiYCoCgToSBGR_32s16s_P3C3R(constFrom.data(), planeStep, to.row<int16_t>(0),
+                                               to.step, size),
+                  kaxStatusOk);
+      });
+    };
+    EXPECT_EQ((Stores{expected.streamedBytes * 6, expected.fences}), inverse(back))
+        << name << " back";
+    EXPECT_EQ(Stores{}, inverse(twin)) << name << " back";
     for (int y = 0; y < c.height; ++y) {
-      ASSERT_EQ(std::memcmp(to + int64_t{y} * backStep / 2,
-                            alignedIn<int16_t>(twin, 2) + int64_t{y} * backStep / 2,
-                            int64_t{c.width} * 6),
-                0)
-          << "row " << y << " back";
+      ASSERT_EQ(std::memcmp(back.row<uint8_t>(y), twin.row<uint8_t>(y), 6 * c.width), 0)
+          << name << ": row " << y << " back";
     }
   }
 }
