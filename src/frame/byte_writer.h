@@ -78,9 +78,4 @@ void writeMasked(uint8_t* dst, int64_t length, const uint8_t* mask, auto source)
   }
 }
 
-// Runs a repeated string instruction upwards whatever the direction flag says, and leaves the flag
-// as it was. The stack pointer steps over the red zone, where the compiler may keep values.
-#define KAX_UPWARDS(instruction) \
-  "leaq -128(%%rsp), %%rsp\n pushfq\n cld\n" instruction "\n popfq\n leaq 128(%%rsp), %%rsp"
-
 }  // namespace kax

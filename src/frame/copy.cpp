@@ -18,12 +18,6 @@ void forEachRun(Plane<const uint8_t> src, Plane<uint8_t> dst, int width, int hei
   for (int y = 0; y < height; ++y) copy(src.row(y), dst.row(y), width);
 }
 
-// The processor's string move, upwards.
-void moveString(const uint8_t* src, uint8_t* dst, int64_t length) {
-  recordString(length);
-  asm volatile(KAX_UPWARDS("rep movsb") : "+S"(src), "+D"(dst), "+c"(length) : : "memory");
-}
-
 // With ordinary stores. Where source and destination lie alike within 64 bytes, the processor's
 // string move copies a long run faster than vector moves; elsewhere it is slower.
 void copyCached(const uint8_t* src, uint8_t* dst, int64_t length) {

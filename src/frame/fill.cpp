@@ -91,10 +91,6 @@ void z5_ownsZero_8u_Z5(uint8_t* pDst, int length) {
   z5_ownsSet_Z5(zero, pDst, length);
 }
 
-void z5_ownsZero_8u_repZ5(uint8_t* pDst, int length) {
-  int64_t count = length;
-  recordString(count);
-  asm volatile(KAX_UPWARDS("rep stosb") : "+D"(pDst), "+c"(count) : "a"(0) : "memory");
-}
+void z5_ownsZero_8u_repZ5(uint8_t* pDst, int length) { zeroString(pDst, length); }
 
 }  // namespace kax

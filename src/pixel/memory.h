@@ -24,6 +24,40 @@ void storeValue(void* p, T value) {
   std::memcpy(p, &value, sizeof value);
 }
 
+// The functions below are the only ones that emit stores past the cache, fences and string
+// instructions, and each notes what it emits (pixel/store_record.h).
+
+// Stores 16 bytes past the cache, at a multiple of 16.
+inline void streamVector(void* p, __m128i v) {
+  _mm_stream_si128(static_cast<__m128i*>(p), v);
+  StoreNotes::streamed(16);
+}
+
+// Orders streamed stores before all later ones, so that other threads see them.
+inline void storeFence() {
+  _mm_sfence();
+  StoreNotes::fence();
+}
+
+// Runs a repeated string instruction upwards whatever the direction flag says, and leaves the flag
+// as it was. The stack pointer steps over the red zone, where the compiler may keep values.
+#define KAX_UPWARDS(instruction) \
+  "leaq -128(%%rsp), %%rsp\n pushfq\n cld\n" instruction "\n popfq\n leaq 128(%%rsp), %%rsp"
+
+// The processor's string move, upwards.
+inline void moveString(const uint8_t* src, uint8_t* dst, int64_t length) {
+  StoreNotes::string(length);
+  asm volatile(KAX_UPWARDS("rep movsb") : "+S"(src), "+D"(dst), "+c"(length) : : "memory");
+}
+
+// The processor's string store of zeros, upwards.
+inline void zeroString(uint8_t* dst, int64_t length) {
+  StoreNotes::string(length);
+  asm volatile(KAX_UPWARDS("rep stosb") : "+D"(dst), "+c"(length) : "a"(0) : "memory");
+}
+
+#undef KAX_UPWARDS
+
 // Stores past the cache, at a multiple of 16 bytes.
 template <class V>
 void streamValue(void* p, V v) {
@@ -31,15 +65,8 @@ void streamValue(void* p, V v) {
     streamValue(p, lowHalf(v));
     streamValue(static_cast<uint8_t*>(p) + 16, highHalf(v));
   } else {
-    _mm_stream_si128(static_cast<__m128i*>(p), raw(v));
-    recordStreamed(16);
+    streamVector(p, raw(v));
   }
-}
-
-// Orders streamed stores before all later ones, so that other threads see them.
-inline void storeFence() {
-  _mm_sfence();
-  recordFence();
 }
 
 // Whether every one of the pointers and steps is a multiple of kBytes.
