@@ -24,23 +24,17 @@ void convertBlock(const auto& src, const auto& dst, int64_t y, B block) {
   }
 }
 
-// What the walk calls.
-template <class Src, class Dst>
-struct Rows {
-  Src src;
-  Dst dst;
-
-  template <auto kForm>
-  void convert(int64_t y, auto block) const {
-    convertBlock<kForm>(src, dst, y, block);
-  }
+// The step of the walk.
+inline constexpr auto kConvertBlock =
+    []<auto kForm>(FormTag<kForm>, const auto& src, const auto& dst, int64_t y, auto block) {
+  convertBlock<kForm>(src, dst, y, block);
 };
 
 // Any two views of three channels, already checked. `size` is a kaxRoiSize or a kaxRoiSizeL.
 template <Recipe kRecipe, ChannelView Src, ChannelView Dst>
 void convertRows(Src src, Dst dst, auto size) {
   constexpr int kWidth = std::max(kPixelsAtOnce<Src>, kPixelsAtOnce<Dst>);
-  walk<kRecipe, kWidth>(size, Rows<Src, Dst>{src, dst});
+  walk<kRecipe, kWidth>(size, Rows{src, dst, kConvertBlock});
 }
 
 // A whole operation, from its checks to its status.

@@ -73,18 +73,64 @@ int64_t rowsAhead(auto size, const auto&... views) {
       0, roundDown(size.height, kGroup.height) - int64_t{kGroupsNotAhead} * kGroup.height);
 }
 
-// Calls `rows` for each group of rows of kGroup.height from row `first` on, y being the first of
-// them:
+// The form that a step of a walk converts by, given to the step as a value of this type.
+template <auto kForm>
+struct FormTag {};
+
+// The steps of a family that its recipes never take.
+struct NoLumaStep {};
+struct NoTrailingStep {};
+
+// What a walk converts between, and the steps of the family that convert a block, each called as
+// step(FormTag<form>{}, src, dst, y, block):
 //
-//   rows.convert<form>(y, block)          for each block, by the block or the leftover form;
-//   rows.convertLuma<form>(y, block)      for the trailing pixels that have their luma only;
-//   rows.convertTrailing<form>(y, block)  for those that are a group of their own.
+//   convertBlock     each block, by the block or the leftover form;
+//   convertLuma      the trailing pixels that have their luma only;
+//   convertTrailing  those that are a group of their own.
 //
-// Rows that do not fill a group are left as they are. `size` is a kaxRoiSize or a kaxRoiSizeL.
-// The blocks before the split are of kKind.
+// The steps hold nothing and take no room, so that a copy of the rows is one of the views (see
+// walkApart()); a step of its own type for each of the three keeps it so.
+template <class Src, class Dst, class ConvertBlock, class ConvertLuma = NoLumaStep,
+          class ConvertTrailing = NoTrailingStep>
+struct Rows {
+  Src src;
+  Dst dst;
+  [[no_unique_address]] ConvertBlock convertBlock;
+  [[no_unique_address]] ConvertLuma convertLuma{};
+  [[no_unique_address]] ConvertTrailing convertTrailing{};
+};
+
+template <class Src, class Dst, class... Steps>
+Rows(Src, Dst, Steps...) -> Rows<Src, Dst, Steps...>;
+
+// Rows that walk() can walk by kRecipe in blocks of N columns of kKind: a step for each form that
+// the recipe takes, over the blocks that it takes the form for.
+template <class R, Recipe kRecipe, int N, BlockKind kKind>
+concept WalkableBy = requires(const R& rows, int64_t y, Block<N, kKind> whole,
+                              PartialBlock<N> partial) {
+  rows.convertBlock(FormTag<kRecipe.blocks>{}, rows.src, rows.dst, y, whole);
+  rows.convertBlock(FormTag<kRecipe.blocks>{}, rows.src, rows.dst, y, partial);
+}
+&&(kRecipe.split.multiple == 1 ||
+   requires(const R& rows, int64_t y, PartialBlock<N> partial) {
+     rows.convertBlock(FormTag<kRecipe.leftover>{}, rows.src, rows.dst, y, partial);
+   }) &&
+    (kRecipe.trailing != Trailing::kLumaOnly ||
+     requires(const R& rows, int64_t y, PartialBlock<N> partial) {
+       rows.convertLuma(FormTag<kRecipe.leftover>{}, rows.src, rows.dst, y, partial);
+     }) &&
+    (kRecipe.trailing != Trailing::kOwnGroup ||
+     requires(const R& rows, int64_t y, PartialBlock<N> partial) {
+       rows.convertTrailing(FormTag<kRecipe.trailingForm>{}, rows.src, rows.dst, y, partial);
+     });
+
+// Takes the steps of `rows` over each group of rows of kGroup.height from row `first` on, y being
+// the first of them. Rows that do not fill a group are left as they are. `size` is a kaxRoiSize or
+// a kaxRoiSizeL. The blocks before the split are of kKind.
 template <Recipe kRecipe, int kBlockWidth, Sampling kGroup = k444,
-          BlockKind kKind = BlockKind::kWhole>
-void walk(auto size, const auto& rows, int64_t first = 0) {
+          BlockKind kKind = BlockKind::kWhole, WalkableBy<kRecipe, kBlockWidth, kKind> R>
+void walk(auto size, const R& rows, int64_t first = 0) {
+  static_assert(sizeof(R) == sizeof(rows.src) + sizeof(rows.dst), "steps that take room");
   for (int64_t y = first; y + kGroup.height <= size.height; y += kGroup.height) {
     // Worked out in each row from a width of 32 bits: with the width widened before the rows, GCC
     // gives the rows that have no whole block a path of their own, past the test for leftover
@@ -94,15 +140,20 @@ void walk(auto size, const auto& rows, int64_t first = 0) {
     // (walkApart()): the YCbCr conversions keep more in registers with that path than without.
     const int64_t groupsEnd = roundDown(size.width, kGroup.width);
     forEachSplitBlock<kBlockWidth, kRecipe.split, kKind>(
-        groupsEnd, [&](auto block) { rows.template convert<kRecipe.blocks>(y, block); },
-        [&](auto block) { rows.template convert<kRecipe.leftover>(y, block); });
+        groupsEnd,
+        [&](auto block) {
+          rows.convertBlock(FormTag<kRecipe.blocks>{}, rows.src, rows.dst, y, block);
+        },
+        [&](auto block) {
+          rows.convertBlock(FormTag<kRecipe.leftover>{}, rows.src, rows.dst, y, block);
+        });
     if constexpr (kRecipe.trailing == Trailing::kLumaOnly) {
       forLeftover<kBlockWidth>(groupsEnd, size.width, [&](auto block) {
-        rows.template convertLuma<kRecipe.leftover>(y, block);
+        rows.convertLuma(FormTag<kRecipe.leftover>{}, rows.src, rows.dst, y, block);
       });
     } else if constexpr (kRecipe.trailing == Trailing::kOwnGroup) {
       forLeftover<kBlockWidth>(groupsEnd, size.width, [&](auto block) {
-        rows.template convertTrailing<kRecipe.trailingForm>(y, block);
+        rows.convertTrailing(FormTag<kRecipe.trailingForm>{}, rows.src, rows.dst, y, block);
       });
     }
   }

@@ -61,26 +61,21 @@ void convertOddPixel(const auto& src, const auto& dst, int64_t y, auto block) {
 template <auto kForm>
 using FormOf = std::remove_cvref_t<decltype(kForm)>;
 
-// What the walk calls.
-template <class Src, class Dst>
-struct Rows {
-  Src src;
-  Dst dst;
+// The steps of the walk: a block, the luma alone of trailing pixels, and the odd last pixel of a
+// 4:2:2 row.
+inline constexpr auto kConvertBlock =
+    []<auto kForm>(FormTag<kForm>, const auto& src, const auto& dst, int64_t y, auto block) {
+  convertBlock<FormOf<kForm>>(src, dst, y, block);
+};
 
-  template <auto kForm>
-  void convert(int64_t y, auto block) const {
-    convertBlock<FormOf<kForm>>(src, dst, y, block);
-  }
+inline constexpr auto kConvertLuma =
+    []<auto kForm>(FormTag<kForm>, const auto& src, const auto& dst, int64_t y, auto block) {
+  dst.storeLuma(y, block, FormOf<kForm>::luma(pixelsOf(src.load(y, block))));
+};
 
-  template <auto kForm>
-  void convertLuma(int64_t y, auto block) const {
-    dst.storeLuma(y, block, FormOf<kForm>::luma(pixelsOf(src.load(y, block))));
-  }
-
-  template <auto kForm>
-  void convertTrailing(int64_t y, auto block) const {
-    convertOddPixel<FormOf<kForm>>(src, dst, y, block);
-  }
+inline constexpr auto kConvertOddPixel =
+    []<auto kForm>(FormTag<kForm>, const auto& src, const auto& dst, int64_t y, auto block) {
+  convertOddPixel<FormOf<kForm>>(src, dst, y, block);
 };
 
 // A whole operation, from its checks to its status.
@@ -90,7 +85,8 @@ requires LumaChromaView<Dst> || ChannelView<Dst> kaxStatus convert(Src src, Dst 
   if (const kaxStatus error = check(checks, size, src, dst)) return error;
   constexpr Sampling kGroup = samplingOf<Dst>();
   walkAhead<kRecipe, kBlockWidth, kGroup, 1, NarrowImages::kApart>(
-      size, Rows<Src, Dst>{src, dst}, rowsAhead<kGroup>(size, src, dst));
+      size, Rows{src, dst, kConvertBlock, kConvertLuma, kConvertOddPixel},
+      rowsAhead<kGroup>(size, src, dst));
   return kGroup == k422 ? kaxStatusOk : partialBlockStatus(size, kGroup);
 }
 

@@ -36,22 +36,16 @@ void convertBlock(const Samples<kRows, Pairs>& samples, const auto& dst, int64_t
   }
 }
 
-// What the walk calls.
-template <class Src, class Dst>
-struct Rows {
-  Src src;
-  Dst dst;
-
-  template <Form kForm>
-  void convert(int64_t y, auto block) const {
-    convertBlock<kForm>(read(src, y, block), dst, y, block);
-  }
-
-  template <Form kForm>
-  void convertTrailing(int64_t y, auto block) const {
-    convertBlock<kForm>(readTrailing(src, y, block), dst, y, block);
-  }
+// The steps of the walk: the samples of each block are read, then converted.
+inline constexpr auto kReadAndConvert = []<Form kForm>(FormTag<kForm>, const auto& src,
+                                                       const auto& dst, int64_t y, auto block) {
+  convertBlock<kForm>(read(src, y, block), dst, y, block);
 };
+
+inline constexpr auto kReadAndConvertTrailing =
+    []<Form kForm>(FormTag<kForm>, const auto& src, const auto& dst, int64_t y, auto block) {
+      convertBlock<kForm>(readTrailing(src, y, block), dst, y, block);
+    };
 
 // A whole operation, from its checks to its status. The walk is told the least width that the
 // checks let through, as the compiler knew it when the walk was inline after them: with that, GCC
@@ -62,8 +56,9 @@ requires LumaChromaView<Src> || ChannelView<Src> kaxStatus convert(Src src, Dst 
                                                                    kaxRoiSize size) {
   if (const kaxStatus error = check(kChecks, size, src, dst)) return error;
   constexpr Sampling kGroup = samplingOf<Src>();
-  walkAhead<kRecipe, kBlockWidth, kGroup, kChecks.minWidth>(size, Rows<Src, Dst>{src, dst},
-                                                            rowsAhead<kGroup>(size, src, dst));
+  walkAhead<kRecipe, kBlockWidth, kGroup, kChecks.minWidth>(
+      size, Rows{src, dst, kReadAndConvert, NoLumaStep{}, kReadAndConvertTrailing},
+      rowsAhead<kGroup>(size, src, dst));
   return kGroup == k420 ? partialBlockStatus(size, kGroup) : kaxStatusOk;
 }
 
