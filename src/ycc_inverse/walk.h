@@ -12,8 +12,8 @@ namespace kax::ycc_inverse {
 constexpr int kBlockWidth = 16;
 
 template <Form kForm, size_t kRows>
-void convertRows(const std::array<U8x16, kRows>& luma, const auto& even, const auto& odd,
-                 const auto& dst, int64_t y, auto block) {
+void storeBlockRows(const std::array<U8x16, kRows>& luma, const auto& even, const auto& odd,
+                    const auto& dst, int64_t y, auto block) {
   unroll<kRows>([&](int row) {
     dst.store(y + row, block, arrayOf<3>([&](int c) {
                 return packEvenOdd(channel<kForm, 0>(luma[row], even[c]),
@@ -26,13 +26,13 @@ template <Form kForm, size_t kRows, class Pairs>
 void convertBlock(const Samples<kRows, Pairs>& samples, const auto& dst, int64_t y, auto block) {
   if constexpr (!std::is_same_v<Pairs, NoPairs> && takesChromaTimes64<kForm>()) {
     const auto terms = chromaTermsOfPairs<kForm, Pairs::kPairOrder>(samples.pairs.bytes);
-    convertRows<kForm>(samples.luma, terms, terms, dst, y, block);
+    storeBlockRows<kForm>(samples.luma, terms, terms, dst, y, block);
   } else {
     // In named steps, so that the even pixels' terms come first (see
     // ycc_forward::FromFormula::luma()).
     const auto even = chromaTerms<kForm>(samples.even);
     const auto odd = chromaTerms<kForm>(samples.odd);
-    convertRows<kForm>(samples.luma, even, odd, dst, y, block);
+    storeBlockRows<kForm>(samples.luma, even, odd, dst, y, block);
   }
 }
 
