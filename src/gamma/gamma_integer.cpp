@@ -11,6 +11,9 @@ template <class T>
 struct TableCurve {
   const T* table;
 
+  // A table has no parameters of the caller's.
+  static constexpr kaxStatus check() { return kaxStatusOk; }
+
   [[gnu::noinline, gnu::flatten]] void mapSamples(const T* src, T* dst, int64_t count) const {
     mapGroups<4, 4>(src, dst, count / 4);
     mapGroups<1, 1>(src + roundDown(count, 4), dst + roundDown(count, 4), count % 4);

@@ -41,6 +41,7 @@ struct RangeCurve {
   float vMin, vMax;
 
   float range() const { return vMax - vMin; }
+  kaxStatus check() const { return range() <= 0 ? kaxStatusEmptyRange : kaxStatusOk; }
 
   [[gnu::noinline, gnu::flatten]] void mapSamples(const float* src, float* dst,
                                                   int64_t count) const {

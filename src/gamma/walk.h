@@ -2,7 +2,7 @@
 //
 // A curve has mapSamples(src, dst, count), for a run of colour samples, and
 // mapColours(src, dst, pixels), for pixels of four samples whose last must not be accessed. Both
-// allow dst to be src.
+// allow dst to be src. Its check() refuses its own parameters, before the images are checked.
 #pragma once
 
 #include "pixel/checks.h"
@@ -31,9 +31,7 @@ void mapRows(const Planar<T, 3>& src, const auto& dst, kaxRoiSize size, const au
 }
 
 kaxStatus correct(const auto& src, const auto& dst, kaxRoiSize size, const auto& curve) {
-  if constexpr (requires { curve.range(); }) {
-    if (curve.range() <= 0) return kaxStatusEmptyRange;
-  }
+  if (const kaxStatus error = curve.check()) return error;
   if (const kaxStatus error = check(kPointersFirst, size, src, dst)) return error;
   if (const kaxStatus error = checkSteps(src, dst)) return error;
   mapRows(src, dst, size, curve);
