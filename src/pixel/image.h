@@ -42,10 +42,23 @@ constexpr kaxRoiSizeL oneRowOf(auto size) { return {int64_t{size.width} * size.h
 // What the caller left null. Some operations report a plane later than an argument.
 enum class Missing { kNothing, kPlaneInArray, kArgument };
 
-// What all views are built on.
+// The group of pixels that shares one chroma pair.
+struct Sampling {
+  int width, height;
+
+  constexpr bool operator==(const Sampling&) const = default;
+};
+constexpr Sampling k444{1, 1};
+constexpr Sampling k422{2, 1};
+constexpr Sampling k420{2, 2};
+constexpr Sampling k411{4, 1};
+constexpr Sampling k1620{4, 4};
+
+// What all views are built on. Views of subsampled images have a kSampling of their own.
 template <class T, int N>
 struct Image {
   using Sample = std::remove_const_t<T>;
+  static constexpr Sampling kSampling = k444;
 
   std::array<Plane<T>, N> planes{};
   Missing missing = Missing::kArgument;
@@ -174,10 +187,12 @@ constexpr int kPixelsAtOnce = sizeof(typename View::Sample) == 1   ? 16
                                                                    : 8;
 
 // What the walks ask of a view of channels: load(y, block) gives each channel of a block of row y
-// as a vector, and a destination's store(y, block, channels) takes them back.
+// as a vector, and a destination's store(y, block, channels) takes them back. Its sampling is
+// k444.
 template <class View>
 concept ChannelView = requires(const View& view, int64_t y) {
   typename View::Sample;
+  requires View::kSampling == k444;
   view.load(y, Block<kPixelsAtOnce<View>>{0});
 };
 

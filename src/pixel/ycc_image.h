@@ -11,28 +11,6 @@
 
 namespace kax {
 
-// The group of pixels that shares one chroma pair.
-struct Sampling {
-  int width, height;
-
-  constexpr bool operator==(const Sampling&) const = default;
-};
-constexpr Sampling k444{1, 1};
-constexpr Sampling k422{2, 1};
-constexpr Sampling k420{2, 2};
-constexpr Sampling k411{4, 1};
-constexpr Sampling k1620{4, 4};
-
-// That of any view; those of image.h are not subsampled.
-template <class View>
-constexpr Sampling samplingOf() {
-  if constexpr (requires { View::kSampling; }) {
-    return View::kSampling;
-  } else {
-    return k444;
-  }
-}
-
 constexpr kaxStatus partialBlockStatus(kaxRoiSize size, Sampling group) {
   const bool whole = size.width % group.width == 0 && size.height % group.height == 0;
   return whole ? kaxStatusOk : kaxStatusPartialBlockWarning;
@@ -154,6 +132,15 @@ concept LumaChromaView = requires(const View& view, int64_t y, Block<16> block, 
   { view.loadLuma(y, block) } -> std::same_as<U8x16>;
   { view.loadChroma(y, block) } -> std::same_as<Chroma<I16x8>>;
   view.store(y, block, luma, chroma);
+};
+
+// A view of luma and chroma whose chroma lies in alternate bytes, Cb and Cr in kPairOrder, which
+// loadChromaPairs(y, block) gives as they lie.
+template <class View>
+concept PairedChromaView = LumaChromaView<View> &&
+    requires(const View& view, int64_t y, Block<16> block) {
+  { View::kPairOrder } -> std::convertible_to<ChromaOrder>;
+  { view.loadChromaPairs(y, block) } -> std::same_as<U8x16>;
 };
 
 // `kOrder` is that of the caller's arrays; the view's planes are always Y, Cb, Cr.

@@ -18,19 +18,19 @@ void convertBlock(const auto& src, const Dst& dst, int64_t y, auto block) {
   const auto channels = src.load(y, block);
   const Pixels pixels = pixelsOf(channels);
 
-  if constexpr (samplingOf<Dst>() == k444) {
+  if constexpr (Dst::kSampling == k444) {
     const auto [luma, cb, cr] = Form::eachPixel(pixels);
     if constexpr (std::is_same_v<Dst, Planar<uint8_t, 4>>) {
       dst.store(y, block, std::array{luma, cb, cr, channels[3]});
     } else {
       dst.store(y, block, std::array{luma, cb, cr});
     }
-  } else if constexpr (samplingOf<Dst>() == k422) {
+  } else if constexpr (Dst::kSampling == k422) {
     // Luma in a step of its own, so that GCC works it out first, as it spills less then (see
     // FromFormula::luma()). The 4:2:0 and 4:1:1 blocks below spill less in the order GCC takes.
     const U8x16 luma = Form::luma(pixels);
     dst.store(y, block, luma, Form::template chroma<2>(Form::template pairSums<2>(pixels)));
-  } else if constexpr (samplingOf<Dst>() == k420) {
+  } else if constexpr (Dst::kSampling == k420) {
     // Three channels of one plane are unpacked by shuffles, whose masks the two rows share when
     // they are loaded together, and Clang and GCC then spill less. Four channels need more
     // registers than that leaves, and planes need no masks: those store the luma above first.
@@ -83,7 +83,7 @@ template <Recipe kRecipe, ChannelView Src, class Dst>
 requires LumaChromaView<Dst> || ChannelView<Dst> kaxStatus convert(Src src, Dst dst,
                                                                    kaxRoiSize size, Checks checks) {
   if (const kaxStatus error = check(checks, size, src, dst)) return error;
-  constexpr Sampling kGroup = samplingOf<Dst>();
+  constexpr Sampling kGroup = Dst::kSampling;
   walkAhead<kRecipe, kBlockWidth, kGroup, 1, NarrowImages::kApart>(
       size, Rows{src, dst, kConvertBlock, kConvertLuma, kConvertOddPixel},
       rowsAhead<kGroup>(size, src, dst));

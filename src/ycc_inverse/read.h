@@ -39,11 +39,11 @@ std::array<U8x16, 3> loadYCbCr(const Planar<T, 3>& src, int64_t y, auto block) {
 // Subsampled chroma is repeated over its group.
 template <class Src>
 auto read(const Src& src, int64_t y, auto block) {
-  constexpr Sampling kGroup = samplingOf<Src>();
+  constexpr Sampling kGroup = Src::kSampling;
   if constexpr (kGroup == k444) {
     const auto c = loadYCbCr(src, y, block);
     return Samples<1>{{c[0]}, {evenBytes(c[1]), evenBytes(c[2])}, {oddBytes(c[1]), oddBytes(c[2])}};
-  } else if constexpr (requires { src.loadChromaPairs(y, block); }) {
+  } else if constexpr (PairedChromaView<Src>) {
     constexpr ChromaOrder kOrder = Src::kPairOrder;
     const U8x16 pairs = src.loadChromaPairs(y, block);
     const Chroma<I16x8> c = splitPairs<kOrder>(pairs);

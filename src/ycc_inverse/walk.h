@@ -55,7 +55,7 @@ template <Recipe kRecipe, Checks kChecks, class Src, ChannelView Dst>
 requires LumaChromaView<Src> || ChannelView<Src> kaxStatus convert(Src src, Dst dst,
                                                                    kaxRoiSize size) {
   if (const kaxStatus error = check(kChecks, size, src, dst)) return error;
-  constexpr Sampling kGroup = samplingOf<Src>();
+  constexpr Sampling kGroup = Src::kSampling;
   walkAhead<kRecipe, kBlockWidth, kGroup, kChecks.minWidth>(
       size, Rows{src, dst, kReadAndConvert, NoLumaStep{}, kReadAndConvertTrailing},
       rowsAhead<kGroup>(size, src, dst));
