@@ -88,7 +88,8 @@ int64_t toQ15(float weight) {
 I16x8 groupedGray(const Channels<U16x8, 3>& c, const Channels<U16x8, 3>& q) {
   const auto product = [&](int i) { return mulHigh(c[i], q[i]); };
   const U16x8 sum = addSaturated(addSaturated(product(0), product(1)), product(2));
-  // (sum + 64) >> 7 as the average of sum >> 6 and 0, which takes no register for the 64. Sums of
+  // (sum + 64) >> 7 as the average of sum >> 6 and 0, which takes no register for the 64: Clang
+  // 14.0.6 loaded that again in each block. Sums of
   // 65472 and more give 512 for 511, beyond a byte either way.
   return as<I16x8>(average(sum >> 6, U16x8{}));
 }
@@ -197,7 +198,7 @@ U8x16 exactBlock(const uint8_t* row, B block, const ExactWeights<kLimbs>& w) {
 // Rows first .. end - 1, their blocks before the split of kKind, and with kGrouped, a split that
 // may lie beyond 0. Each kind has a function of its own, as the walks do (walkApart()), and so do
 // rows that are exact throughout, which would otherwise keep the grouped columns' constants in
-// registers that their own need.
+// registers that their own need (with GCC 12.2 their blocks then spilled).
 template <BlockKind kKind, int kLimbs, bool kGrouped, Layout kLayout>
 [[gnu::noinline, gnu::flatten]] void grayRows(Interleaved<const uint8_t, kLayout> src,
                                               Plane<uint8_t> dst, int64_t first, int64_t end,
@@ -207,7 +208,8 @@ template <BlockKind kKind, int kLimbs, bool kGrouped, Layout kLayout>
   using Words = Channels<U16x8, 3>;
   for (int64_t y = first; y < end; ++y) {
     // Copies of the weights, which the stores to bytes cannot change, can stay in registers. Each
-    // is taken for its columns of each row, and so holds no registers in the others. The shuffles
+    // is taken for its columns of each row, and so holds no registers in the others (measured
+    // with GCC 12.2 and Clang 14.0.6). The shuffles
     // of pixels of three need all of them in the grouped columns, and read the weights from
     // memory there.
     if constexpr (kGrouped) {

@@ -61,7 +61,9 @@ __m128i raw(V v) {
   return as<__m128i>(v);
 }
 
-// Keeps GCC from loading a vector anew for each of its uses, in loops that are short of load slots.
+// Keeps GCC from loading a vector anew for each of its uses, in loops that are short of load slots:
+// without it, GCC 12.2 reads 1.6 times as many operands from memory in the bilinear demosaic,
+// though it executes 1 to 3 % fewer instructions. Clang 14.0.6 reads no more without it.
 template <class V>
 V inRegister(V v) {
   asm("" : "+x"(v));
@@ -229,7 +231,8 @@ V clamp(V v, Element<V> low, Element<V> high) {
 // ---- Integer arithmetic
 
 // v * factor with the multiply instruction. Given a constant, GCC builds the product from shifts
-// and adds instead, several for each, and processors with a single shift unit then queue for it.
+// and adds instead, several for each, and processors with a single shift unit then queue for it
+// (GCC 12.2: 11 % more instructions in the AHD demosaic).
 template <class V>
 V times(V v, Element<V> factor) {
   return v * inRegister(splat<V>(factor));

@@ -133,7 +133,7 @@ void walk(auto size, const R& rows, int64_t first = 0) {
   static_assert(sizeof(R) == sizeof(rows.src) + sizeof(rows.dst), "steps that take room");
   for (int64_t y = first; y + kGroup.height <= size.height; y += kGroup.height) {
     // Worked out in each row from a width of 32 bits: with the width widened before the rows, GCC
-    // gives the rows that have no whole block a path of their own, past the test for leftover
+    // 12.2 gives the rows that have no whole block a path of their own, past the test for leftover
     // columns, and in the colour models, whose walks are inline in their exports, the block loops
     // then load constants such as the blend masks of the deinterleave again at each block instead
     // of keeping them in registers. A walk of its own widens the size before the rows
@@ -169,15 +169,15 @@ enum class NarrowImages { kWithTheOthers, kApart };
 //
 // The compiler is told here what it knew of the size when the walk was inline after the checks:
 // that the rows are not empty, and none narrower than kLeastWidth, the least that the checks let
-// through. It then lays out the loops as it did there. With GCC, each of the following keeps the
-// shuffle masks or other constants of some blocks in registers, where it would otherwise load them
-// again at each block or save them to memory:
+// through. It then lays out the loops as it did there. With GCC 12.2, each of the following keeps
+// the shuffle masks or other constants of some blocks in registers, where it would otherwise load
+// them again at each block or save them to memory:
 //
 //   - the least width (4:2:0 YUV to BGR, whose checks ask for two columns);
 //   - the size widened to 64 bits once, before the rows (4:2:2 from three channels to planes);
 //   - narrow images, whose rows hold trailing pixels alone, in a walk of their own, which tells the
 //     walk of the others that each of their rows holds a group (the conversions from RGB). With
-//     Clang that spills more in some inverse blocks, so each family chooses.
+//     Clang 14.0.6 that spills more in some inverse blocks, so each family chooses.
 template <Recipe kRecipe, int kBlockWidth, Sampling kGroup, BlockKind kKind, int kLeastWidth = 1,
           NarrowImages kNarrow = NarrowImages::kWithTheOthers>
 [[gnu::noinline, gnu::flatten]] void walkApart(auto size, const auto& rows, int64_t first) {

@@ -72,7 +72,8 @@ void filterPairs(const auto& src, const auto& dst, int64_t y, int64_t begin, int
     const auto odd = Filter::odd(oddPixels(channels));
     // From the pixels, not from the samples as loaded. They are split again here, after the
     // filter's terms, rather than shared: that order lets Clang keep the gamma filter's constants
-    // in registers.
+    // in registers. With Clang 14.0.6 it executes 0.4 % fewer instructions than shared, and with
+    // GCC 12.2 0.9 % more.
     using Luma = typename Filter::Luma;
     dst.store(
         y, block,

@@ -183,7 +183,8 @@ struct FromFormula {
 
   // The lumas of the even and odd pixels are added only in chroma(). Added in pairSums(), which
   // Clang simplifies before it is inlined, their sum is formed anew from the products, and the
-  // lumas that luma() needs are no longer shared with it.
+  // lumas that luma() needs are no longer shared with it: with Clang 14.0.6, RGB planes to 4:2:0
+  // YUV execute 5 % more instructions then. GCC 12.2 compiles both alike.
   struct Sums {
     Rgb rgb;
     decltype(Weighs::luma) even, odd;
@@ -194,9 +195,10 @@ struct FromFormula {
   };
 
   // The even pixels are weighed before the odd, and both before either luma is taken from its
-  // weighing, in named steps: the compiler may take a call's arguments in any order, and GCC, which
-  // takes them from the last, then kept more vectors on the stack. Clang, given each luma straight
-  // after its weighing, kept one more on the stack in the 4:2:0 blocks of planes.
+  // weighing, in named steps: the compiler may take a call's arguments in any order. Clang 14.0.6,
+  // given both lumas as the arguments of one call, or each luma straight after its weighing, kept
+  // one more vector on the stack in the 4:2:0 blocks of planes (1 % more instructions). GCC 12.2
+  // compiles all three orders alike.
   static U8x16 luma(const Pixels& p) {
     const auto even = Formula::weigh(evenPixels(p));
     const auto odd = Formula::weigh(oddPixels(p));

@@ -26,14 +26,19 @@ void convertBlock(const auto& src, const Dst& dst, int64_t y, auto block) {
       dst.store(y, block, std::array{luma, cb, cr});
     }
   } else if constexpr (Dst::kSampling == k422) {
-    // Luma in a step of its own, so that GCC works it out first, as it spills less then (see
-    // FromFormula::luma()). The 4:2:0 and 4:1:1 blocks below spill less in the order GCC takes.
+    // Luma in a step of its own, so that GCC works it out first, as it spills less then: with GCC
+    // 12.2 the 4:2:2 conversions execute 1 to 6 % more instructions without it; Clang 14.0.6
+    // compiles both alike. GCC 12.2 takes the 4:2:0 and 4:1:1 blocks below in its own order, which
+    // is shorter than luma first for 4:1:1 and four channels (by up to 1.7 %), and longer for
+    // three (by up to 1.8 %).
     const U8x16 luma = Form::luma(pixels);
     dst.store(y, block, luma, Form::template chroma<2>(Form::template pairSums<2>(pixels)));
   } else if constexpr (Dst::kSampling == k420) {
     // Three channels of one plane are unpacked by shuffles, whose masks the two rows share when
-    // they are loaded together, and Clang and GCC then spill less. Four channels need more
-    // registers than that leaves, and planes need no masks: those store the luma above first.
+    // they are loaded together, and Clang then spills less. With the luma above stored first,
+    // they execute 2 to 5 % more instructions with Clang 14.0.6; with GCC 12.2, the YCbCr ones 1
+    // to 2 % more and RGB to YUV 1.7 % fewer. Four channels need more registers than that leaves,
+    // and planes need no masks: those store the luma above first.
     constexpr bool kLoadsRowsTogether =
         std::tuple_size_v<decltype(src.planes)> == 1 && std::tuple_size_v<decltype(channels)> == 3;
     const auto storeLumaAbove = [&] { dst.storeLuma(y, block, Form::luma(pixels)); };

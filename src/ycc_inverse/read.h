@@ -25,8 +25,8 @@ struct Samples {
 
 // The samples of a 4:4:4 block: Y, Cb and Cr. Three planes are loaded in the order that the block
 // takes them, luma last. In blocks that ask ahead the compiler keeps each load where it lies
-// between the requests, and luma loaded first held a vector register through all the chroma
-// products, which cost one more vector saved to memory and read back in each block.
+// between the requests, and with Clang 14.0.6 luma loaded first held a vector register through all
+// the chroma products, which cost one more vector saved to memory and read back in each block.
 auto loadYCbCr(const auto& src, int64_t y, auto block) { return src.load(y, block); }
 
 template <class T>

@@ -29,7 +29,9 @@ void convertBlock(const Samples<kRows, Pairs>& samples, const auto& dst, int64_t
     storeBlockRows<kForm>(samples.luma, terms, terms, dst, y, block);
   } else {
     // In named steps, so that the even pixels' terms come first (see
-    // ycc_forward::FromFormula::luma()).
+    // ycc_forward::FromFormula::luma()): with GCC 12.2, YCbCr planes to RGB and BGR pixels
+    // execute 1.2 to 1.4 % more instructions otherwise, and to RGB planes 1.7 % fewer. Clang
+    // 14.0.6 compiles both alike.
     const auto even = chromaTerms<kForm>(samples.even);
     const auto odd = chromaTerms<kForm>(samples.odd);
     storeBlockRows<kForm>(samples.luma, even, odd, dst, y, block);
@@ -49,8 +51,8 @@ inline constexpr auto kReadAndConvertTrailing =
 
 // A whole operation, from its checks to its status. The walk is told the least width that the
 // checks let through, as the compiler knew it when the walk was inline after them: with that, GCC
-// keeps the constants of 4:2:0 YUV to BGR, whose checks ask for two columns, in registers as it
-// did then, instead of saving two of them to memory and reading one back at each block.
+// 12.2 keeps the constants of 4:2:0 YUV to BGR, whose checks ask for two columns, in registers as
+// it did then, instead of saving two of them to memory and reading one back at each block.
 template <Recipe kRecipe, Checks kChecks, class Src, ChannelView Dst>
 requires LumaChromaView<Src> || ChannelView<Src> kaxStatus convert(Src src, Dst dst,
                                                                    kaxRoiSize size) {

@@ -1,7 +1,8 @@
 // Runs of 8-bit samples held in vectors. Every layout and every change of sampling is some
 // splitting of runs into their even and odd samples, and some merging of them.
 //
-// Local runs are not declared const: GCC 12 would keep them on the stack.
+// Local runs are not declared const: GCC 12.2 would keep them on the stack, and some changes of
+// sampling would execute up to 27 % more instructions. Clang 14.0.6 compiles both alike.
 #pragma once
 
 #include "pixel/ycc_image.h"
