@@ -103,26 +103,41 @@ struct Rows {
 template <class Src, class Dst, class... Steps>
 Rows(Src, Dst, Steps...) -> Rows<Src, Dst, Steps...>;
 
+// Whether the rows have a step of the kind that converts blocks of type B by kForm.
+template <class R, auto kForm, class B>
+concept ConvertsBlocks = requires(const R& rows, int64_t y, B block) {
+  rows.convertBlock(FormTag<kForm>{}, rows.src, rows.dst, y, block);
+};
+
+template <class R, auto kForm, class B>
+concept ConvertsLuma = requires(const R& rows, int64_t y, B block) {
+  rows.convertLuma(FormTag<kForm>{}, rows.src, rows.dst, y, block);
+};
+
+template <class R, auto kForm, class B>
+concept ConvertsTrailing = requires(const R& rows, int64_t y, B block) {
+  rows.convertTrailing(FormTag<kForm>{}, rows.src, rows.dst, y, block);
+};
+
+// The leftover columns of a recipe whose split leaves any, and its trailing pixels.
+template <class R, Recipe kRecipe, int N>
+concept ConvertsLeftover =
+    kRecipe.split.multiple == 1 || ConvertsBlocks<R, kRecipe.leftover, PartialBlock<N>>;
+
+template <class R, Recipe kRecipe, int N>
+concept ConvertsLumaOnly =
+    kRecipe.trailing != Trailing::kLumaOnly || ConvertsLuma<R, kRecipe.leftover, PartialBlock<N>>;
+
+template <class R, Recipe kRecipe, int N>
+concept ConvertsOwnGroup = kRecipe.trailing != Trailing::kOwnGroup ||
+                           ConvertsTrailing<R, kRecipe.trailingForm, PartialBlock<N>>;
+
 // Rows that walk() can walk by kRecipe in blocks of N columns of kKind: a step for each form that
 // the recipe takes, over the blocks that it takes the form for.
 template <class R, Recipe kRecipe, int N, BlockKind kKind>
-concept WalkableBy = requires(const R& rows, int64_t y, Block<N, kKind> whole,
-                              PartialBlock<N> partial) {
-  rows.convertBlock(FormTag<kRecipe.blocks>{}, rows.src, rows.dst, y, whole);
-  rows.convertBlock(FormTag<kRecipe.blocks>{}, rows.src, rows.dst, y, partial);
-}
-&&(kRecipe.split.multiple == 1 ||
-   requires(const R& rows, int64_t y, PartialBlock<N> partial) {
-     rows.convertBlock(FormTag<kRecipe.leftover>{}, rows.src, rows.dst, y, partial);
-   }) &&
-    (kRecipe.trailing != Trailing::kLumaOnly ||
-     requires(const R& rows, int64_t y, PartialBlock<N> partial) {
-       rows.convertLuma(FormTag<kRecipe.leftover>{}, rows.src, rows.dst, y, partial);
-     }) &&
-    (kRecipe.trailing != Trailing::kOwnGroup ||
-     requires(const R& rows, int64_t y, PartialBlock<N> partial) {
-       rows.convertTrailing(FormTag<kRecipe.trailingForm>{}, rows.src, rows.dst, y, partial);
-     });
+concept WalkableBy = ConvertsBlocks<R, kRecipe.blocks, Block<N, kKind>> &&
+    ConvertsBlocks<R, kRecipe.blocks, PartialBlock<N>> && ConvertsLeftover<R, kRecipe, N> &&
+    ConvertsLumaOnly<R, kRecipe, N> && ConvertsOwnGroup<R, kRecipe, N>;
 
 // Takes the steps of `rows` over each group of rows of kGroup.height from row `first` on, y being
 // the first of them. Rows that do not fill a group are left as they are. `size` is a kaxRoiSize or
