@@ -89,8 +89,8 @@ I16x8 groupedGray(const Channels<U16x8, 3>& c, const Channels<U16x8, 3>& q) {
   const auto product = [&](int i) { return mulHigh(c[i], q[i]); };
   const U16x8 sum = addSaturated(addSaturated(product(0), product(1)), product(2));
   // (sum + 64) >> 7 as the average of sum >> 6 and 0, which takes no register for the 64: Clang
-  // 14.0.6 loaded that again in each block. Sums of
-  // 65472 and more give 512 for 511, beyond a byte either way.
+  // 14.0.6 loaded that again in each block. Sums of 65472 and more give 512 for 511, beyond a byte
+  // either way.
   return as<I16x8>(average(sum >> 6, U16x8{}));
 }
 
