@@ -209,9 +209,8 @@ template <BlockKind kKind, int kLimbs, bool kGrouped, Layout kLayout>
   for (int64_t y = first; y < end; ++y) {
     // Copies of the weights, which the stores to bytes cannot change, can stay in registers. Each
     // is taken for its columns of each row, and so holds no registers in the others (measured
-    // with GCC 12.2 and Clang 14.0.6). The shuffles
-    // of pixels of three need all of them in the grouped columns, and read the weights from
-    // memory there.
+    // with GCC 12.2 and Clang 14.0.6). The shuffles of pixels of three need all of them in the
+    // grouped columns, and read the weights from memory there.
     if constexpr (kGrouped) {
       const std::conditional_t<kLayout.samples == 4, Words, const Words&> grouped = words;
       forEachBlock<16, kKind>(0, split, [&](auto block) {
