@@ -70,8 +70,15 @@ kaxStatus kaxiColorTwist32f_16s_IP3R(int16_t* const pSrcDst[3], int srcDstStep, 
 
 /* ---- Float images
  *
- * Nothing is clamped. kaxiColorTwist_32f_C3R writes a ROI of more than 11664 pixels past the cache
- * when pDst is a multiple of 16, and either dstStep is too or neither image has row gaps. */
+ * Nothing is clamped.
+ *
+ * Speed. For a ROI of more than 11664 pixels, kaxiColorTwist_32f_C3R writes past the cache each row
+ * that the destination starts at a multiple of 16 bytes (row y at pDst + y dstStep), in groups of
+ * 8 pixels; the pixels left over at its end are written as usual. Where both steps are 12 x width
+ * bytes, the rows are taken as one, which pDst alone places. Where the source starts does not
+ * matter. One fence follows the last such row. The size counts 3 x width x height floats as a
+ * signed 32-bit integer, which wraps: a ROI of 715827883 to 1431667429 pixels, for one, counts as
+ * small. No other 3 x 4 twist writes past the cache. */
 
 kaxStatus kaxiColorTwist_32f_C3R(const float* pSrc, int srcStep, float* pDst, int dstStep,
                                  kaxRoiSize roiSize, const float twist[3][4]);
@@ -90,7 +97,9 @@ kaxStatus kaxiColorTwist_32f_IP3R(float* const pSrcDst[3], int srcDstStep, kaxRo
  *
  *   y[i] = ((t[i][0] x[0] + t[i][1] x[1]) + t[i][2] x[2]) + t[i][3] x[3]
  *
- * It writes past the cache when pDst and dstStep are multiples of 16. */
+ * Speed. Whatever the size, it writes past the cache each row that both images start at a multiple
+ * of 16 bytes (row y at pSrc + y srcStep and pDst + y dstStep), all its pixels. One fence follows
+ * the last such row. */
 kaxStatus kaxiColorTwist_32f_C4R(const float* pSrc, int srcStep, float* pDst, int dstStep,
                                  kaxRoiSize roiSize, const float twist[4][4]);
 

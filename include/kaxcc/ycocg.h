@@ -9,8 +9,10 @@
  * width or height below 1. The 14 functions marked "empty is OK" instead write nothing and return
  * kaxStatusOk for such a ROI. Steps are not checked.
  *
- * The functions with 32-bit planes write past the cache when the destination's pointers and step
- * are multiples of 16. */
+ * Speed. The eight functions with 32-bit planes, whatever the size, write past the cache each row
+ * that the three planes and the interleaved image all start at a multiple of 16 bytes (row y of
+ * each at its pointer + y x its step), in groups of 8 pixels; the pixels left over at its end are
+ * written as usual. One fence follows the last such row. */
 #ifndef KAXCC_YCOCG_H
 #define KAXCC_YCOCG_H
 
