@@ -73,7 +73,10 @@ kaxStatus kaxiGammaInv_16u_IP3R(uint16_t* const pSrcDst[3], int srcDstStep, kaxR
  * With r = vMax - vMin, sample s becomes vMin + r G((s - vMin) / r), or the same with H.
  *
  * - r <= 0 gives kaxStatusEmptyRange, whatever the other arguments are. A NaN range is not an
- *   error: every colour sample becomes NaN.
+ *   error: every colour sample becomes NaN. Nor is an infinite one, from vMax = inf or a difference
+ *   too large for a float. With vMin finite, every finite sample then follows the linear segment,
+ *   vMin + 4.5 (s - vMin) or vMin + (s - vMin) / 4.5: with vMin = 0 and vMax = inf, 0.5 gives
+ *   2.25. Infinite samples become NaN, and with vMin = -inf every sample does.
  * - Nothing is clamped. Samples below vMin follow the linear segment, and those above vMax the
  *   power segment.
  * - The arithmetic is in single precision and in the caller's rounding mode. The power alone does

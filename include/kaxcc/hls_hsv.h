@@ -14,7 +14,20 @@
  *
  * Ranges. Every channel spans its type: 0..255 for 8u, 0..65535 for 16u, -32768..32767 for 16s
  * (the 16u value less 32768), and 0..1 for 32f. For H that is a full turn, so its largest value
- * means the same as its smallest. Floats outside 0..1 are neither rejected nor clamped.
+ * means the same as its smallest. Floats outside 0..1 are neither rejected nor clamped, and the
+ * formulas apply to them as they stand:
+ *
+ * - RGBToHLS. L and S can leave 0..1: (2, 0, 0) gives S = 2 / 0 = inf, and (3, 0, 0) gives L = 1.5
+ *   and S = -3. H stays in 0..1 while 60 (max - min) is finite. One infinite component, the others
+ *   finite, gives an infinite L and a NaN S, with H = 0, 1/3 or 2/3 for +inf in R, G or B, and a
+ *   NaN H for -inf. A NaN in R or B makes H, L and S NaN. One in G gives max = B and min = the
+ *   smaller of R and B: gray where R >= B, else a NaN H.
+ * - HLSToRGB. With max = L (1 + S) for L <= 0.5, else L + S - L S, and min = 2 L - max, as they
+ *   come, R, G and B take the hues x = h + 120, h and h - 120, where h = 360 H; R's loses 360 above
+ *   360, and B's gains 360 below 0. Each is min + (max - min) f(x), with f(x) = x / 60 below 60, 1
+ *   below 180, (240 - x) / 60 below 240, and 0 from 240 on or for a NaN x. So H is not wrapped:
+ *   (1.25, 0.5, 1) gives (0.5, 0, 0), a hue below 0 puts components below min, and a NaN or +inf H
+ *   gives min in all three. A NaN in L or S makes all three NaN.
  *
  * Rounding. The arithmetic is single precision, in the caller's rounding mode. Most functions round
  * the last few pixels of a row (fewer than 8) in another way than the rest, so one colour can give
