@@ -19,6 +19,67 @@
  * are rounded in another way than the rest. One colour can therefore give values 1 apart at
  * different columns, at different ROI widths, and in different functions.
  *
+ * Below, for each group of functions that round alike, are the shares of the 2^24 RGB colours for
+ * which Y, Cb and Cr come out 1 level below ("low") or above ("high") the nearest integer of the
+ * formula above, with its 3-decimal weights and clamped to its range. Each colour was measured
+ * filling a whole chroma group, in the blocks of a row and again in its last pixels, whose number
+ * each group gives, w being the width converted. No value is further off, and no share above 0.1 %
+ * is left out, unless stated.
+ *
+ *   kaxiRGBToYCbCr420_8u_C3P3R and the BT.601 C3P2R, C4P2R and AC4P2R: all three round up only
+ *     from 31/32, never high: Y 45.1 %, Cb 46.1 %, Cr 45.3 % low. The last w % 8 pixels:
+ *     luma to nearest, chroma up only from 7/8, Cb and Cr 37.4 % low.
+ *   kaxiBGRToYCbCr420_8u_C3P3R, kaxiBGRToYCrCb420_8u_C3P3R, kaxiRGBToYCbCr_8u_C3R and _AC4R: luma
+ *     to nearest, Y 1.6 % high; chroma as the group above, Cb 46.1 %, Cr 45.3 % low. The last
+ *     w % 8 pixels at 4:2:0 as the group above; the last w % 16 at 4:4:4 all to nearest.
+ *   The BT.601 4:2:0 AC4P3R, and kaxiBGRToYCbCr411_8u_AC4P3R: luma to nearest, Y 0.3 % low;
+ *     chroma truncated, up only from 7/8, Cb and Cr 36.7 % low. The last w % 4 pixels (w % 16 at
+ *     4:1:1) as in the first group.
+ *   kaxiBGRToYCbCr411_8u_C3P3R: all three truncated, Y 48.3 %, Cb 49.3 %, Cr 48.4 % low. The last
+ *     w % 16 pixels as in the first group.
+ *   The 709CSC 4:2:0: luma to nearest, Y 0.3 % low; Cb and Cr 36.7 % low. The last w % 8 pixels
+ *     of C3P2R and AC4P2R, and of the others the last w % 16 less 4 where w % 8 >= 4: luma to
+ *     nearest, Cb and Cr 37.4 % low.
+ *   kaxiBGRToYCbCr420_709HDTV_8u_AC4P3R and kaxiBGRToCbYCr422_709HDTV_8u_C3C2R: to nearest,
+ *     Y 0.7 % low, Cb 1.1 % high, Cr 1.5 % high. The last pixels at 4:2:0 (counted as for 709CSC):
+ *     luma to nearest, Cb and Cr 37.4 % low; the last w % 8 of CbYCr all to nearest.
+ *   kaxiBGRToCbYCr422_709HDTV_8u_AC4C2R: to nearest, Y 0.7 %, Cb 1.9 %, Cr 1.5 % low. The last
+ *     w % 8 pixels all to nearest.
+ *   The BT.601 4:2:2 YCbCr and YCrCb (C2 and planar): to nearest, Y 1.6 %, Cb 0.7 %, Cr 1.5 %
+ *     high. The last w % 8 pixels: all to nearest from RGB (C3C2R, P3C2R); from BGR and into
+ *     planes, luma to nearest, Cb and Cr 37.4 % low.
+ *   kaxiBGRToCbYCr422_8u_AC4C2R: to nearest, Y 0.3 %, Cb 0.7 %, Cr 0.7 % low. The last w % 8
+ *     pixels all to nearest.
+ *   kaxiRGBToCbYCr422_8u_C3C2R, on a flat colour: to nearest, Y 1.6 % high, Cb 0.1 % low and
+ *     0.5 % high, Cr 0.4 % low and 0.4 % high. The last w % 8 pixels all to nearest.
+ *   kaxiRGBToCbYCr422Gamma_8u_C3C2R, against the formula of the samples that kaxiGammaFwd_8u_C3R
+ *     gives: to nearest, Y 0.6 % high, Cb 3.0 %, Cr 1.5 % low, at every column.
+ *   kaxiRGBToYCbCr_8u_C3P3R, _AC4P3R and _P3R: to nearest, Y 0.2 %, Cb 0.7 %, Cr 0.7 % low. The
+ *     last w % 8 pixels all to nearest.
+ *
+ * YUV, with U for Cb and V for Cr:
+ *
+ *   kaxiRGBToYUV_8u_C3R, _C3P3R and _P3R: truncated, Y 50.5 %, U 51.1 %, V 50.3 % low. The last
+ *     w % 16 pixels (w % 8 for C3P3R) truncated too, Y 49.9 to 50.1 %, U 49.6 to 49.8 %, V 48.8
+ *     to 48.9 % low.
+ *   kaxiRGBToYUV_8u_AC4R: luma to nearest; U and V truncated, 49.8 % and 48.9 % low. One form at
+ *     every column.
+ *   kaxiRGBToYUV_8u_AC4P4R: Y 49.4 %, U 37.9 %, V 28.9 % low, V 1.0 % high. The last w % 8
+ *     pixels as AC4R.
+ *   kaxiRGBToYUV422_8u_C3C2R: Y 24.5 %, U 50.1 %, V 49.4 % low. The last w % 16 pixels: luma to
+ *     nearest, U 49.9 % and V 49.0 % low.
+ *   kaxiRGBToYUV422_8u_C3P3R and _C3P3, unaligned or as one long row: Y 74.5 %, U 25.5 %, V 10.8 %
+ *     low, V 4.5 % high. The last w % 16 pixels: Y 49.9 %, U 37.6 %, V 27.5 % low.
+ *   The same when aligned, and kaxiRGBToYUV420_8u_C3P3R and _C3P3 at any alignment: truncated,
+ *     Y 49.2 %, U 49.2 %, V 48.4 % low. The last w % 16 pixels of 4:2:2 as unaligned blocks; the
+ *     last w % 8 of 4:2:0 Y 49.9 %, U 56.1 %, V 59.9 % low.
+ *   kaxiRGBToYUV422_8u_P3R and _P3: Y 60.6 % 1 low and 1.1 % 2 low; U 15.9 % low, 2.9 % high;
+ *     V 5.8 % low, 21.5 % 1 high and 0.01 % 2 high. The last w % 16 pixels as those of an
+ *     unaligned C3P3R.
+ *   kaxiRGBToYUV420_8u_P3R and _P3: Y 49.9 %, U 31.5 %, V 16.8 % low, at every column.
+ *   kaxiBGRToYUV420_8u_AC4P3R: Y 83.3 % 1 low and 8.0 % 2 low; U 14.2 % low, 0.9 % high; V 3.1 %
+ *     low, 18.3 % high. The last w % 16 pixels as kaxiRGBToYUV420_8u_P3R.
+ *
  * Layouts. Planes come in the order of the name: R, G, B in a source; Y, Cb, Cr, or Y, Cr, Cb, or
  * Y, U, V in a destination, with the steps in the same order. For a ROI of w x h pixels, a chroma
  * plane has w/2 x h samples at 4:2:2, w/2 x h/2 at 4:2:0 and w/4 x h at 4:1:1, rounded down unless

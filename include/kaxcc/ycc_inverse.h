@@ -21,6 +21,57 @@
  * in another way than the rest. One colour can therefore give values 1 or 2 apart at different
  * columns, at different ROI widths, and in different functions. Alignment never matters.
  *
+ * Below, for each group of functions that round alike, are the shares of the 2^24 triples Y, Cb, Cr
+ * for which R, G and B come out 1 level below ("low") or above ("high") the nearest integer of the
+ * formula above, with its 3-decimal weights and saturated to 0..255. Each triple was measured with
+ * its chroma serving a whole chroma group, in the blocks of a row and again in its last pixels,
+ * whose number each group gives, w being the width converted. Many triples saturate, and are then
+ * exact, so a channel truncated once comes out low for some 24 to 41 % of them rather than half. No
+ * value is further off, and no share above 0.1 % is left out, unless stated.
+ *
+ *   To nearest, R 2.0 % low and 0.4 % high, G 11.6 % high, B 1.6 % low and 0.3 % high:
+ *     kaxiYCbCrToRGB_8u_C3R and _P3C3R, kaxiYCbCrToBGR_8u_P3C3R, kaxiYCbCr422ToRGB_8u_C2C3R,
+ *     kaxiYCbCr422ToBGR_8u_C2C3R, kaxiCbYCr422ToRGB_8u_C2C3R, the two YCbCr422 P3C3R, the two
+ *     YCbCr420 P3C3R and the two YCbCr411. The last w % 8 pixels: to nearest, G up to 0.2 % low;
+ *     but from 4:2:2 planes truncated, R 29.0 %, G 36.6 %, B 24.6 % low. 4:1:1 has one form for
+ *     all groups.
+ *   To nearest, R 2.1 % low, G 4.0 % high, B 1.8 % low: kaxiYCbCrToRGB_8u_P3C4R,
+ *     kaxiYCbCrToBGR_8u_P3C4R and kaxiYCrCb420ToRGB_8u_P3C4R. The last w % 8 pixels to nearest,
+ *     G up to 0.2 % low, but kaxiYCbCrToBGR_8u_P3C4R has one form at every column.
+ *   kaxiCbYCr422ToBGR_8u_C2C4R: to nearest, R 2.1 %, G 5.0 %, B 1.8 % low. The last w % 8 pixels
+ *     to nearest, G 0.2 % low.
+ *   kaxiYCbCr420ToBGR_8u_P3C4R and the four YCbCr420 P2: to nearest at every column, R 0.8 % low
+ *     and 1.2 % high, G 14.1 % high, B 2.7 % low.
+ *   The four YCrCb420 P2: R and B to nearest, R 1.5 % low and 0.4 % high, B 0.5 % low and 1.0 %
+ *     high; G truncated, 35.8 % low. At every column.
+ *   Truncated: kaxiYCbCr422ToRGB_8u_C2C4R and the four YCrCb422 C2C3R and C2C4R, R 30.1 %,
+ *     G 26.7 %, B 24.0 % low, the last w % 8 pixels to nearest. kaxiYCbCr422ToBGR_8u_C2C4R,
+ *     R 33.7 %, G 28.9 %, B 28.5 % low, the last w % 8 as from 4:2:2 planes above. The two C2P3R
+ *     and kaxiYCbCrToRGB_8u_P3R, R 30.1 %, G 40.4 %, B 25.5 % low, the last w % 4 as from 4:2:2
+ *     planes above at 4:2:2, and to nearest at 4:4:4. kaxiYCbCrToRGB_8u_AC4R, R 28.9 %, G 36.6 %,
+ *     B 24.5 % low at every column. kaxiYCrCb420ToBGR_Filter_8u_P3C4R, R 30.6 %, G 25.0 %,
+ *     B 25.9 % low; its last pair and the (w - 2) % 16 pixels before it R 27.0 %, G 34.1 %,
+ *     B 22.9 % low.
+ *   709CSC: to nearest, R 1.9 %, G 5.4 %, B 1.7 % low, but G 4.4 % high for P3C4R. 4:4:4 has one
+ *     form at every column; the last w % 8 pixels at 4:2:0 to nearest.
+ *   709HDTV: to nearest, R and B within 0.1 %; G 2.6 % low from CbYCr, 8.1 % high from 4:2:0. The
+ *     last w % 8 pixels to nearest.
+ *
+ * YUV, with U for Cb and V for Cr:
+ *
+ *   Truncated, R 34.6 %, G 62.2 %, B 24.3 % low, and G 2 low for 0.002 %: the YUV422 C2C3R,
+ *     P3C3R, P3C3, P3R and P3, kaxiYUVToRGB_8u_P3C3R, and kaxiYUV420ToRGB_8u_P3C3R and _P3C3 at
+ *     every column; kaxiYUV420ToBGR_8u_P3C3R likewise, with none 2 low. The last w % 16 pixels:
+ *     to nearest from C2C3R; from planes truncated, R 34.6 %, G 41.5 %, B 24.3 % low.
+ *   kaxiYUVToRGB_8u_P3R, kaxiYUV420ToRGB_8u_P3R and _P3: truncated, R 34.6 %, G 41.5 %, B 24.3 %
+ *     low, at every column. The first differs from the other two in a few values.
+ *   kaxiYUVToRGB_8u_C3R: truncated, R 34.6 %, G 62.3 % 1 low and 10.1 % 2 low, B 24.3 % low. The
+ *     last w % 8 pixels as kaxiYUVToRGB_8u_AC4R.
+ *   kaxiYUVToRGB_8u_AC4R: R and B to nearest; G truncated, 41.5 % low. At every column.
+ *   kaxiYUVToRGB_8u_C3C4R: R and B to nearest, G 15.5 % high. The last w % 8 pixels to nearest.
+ *   kaxiYUV422ToRGB_8u_P3AC4R and kaxiYUV420ToRGB_8u_P3AC4R: R and B to nearest, G 7.7 % high.
+ *     The last w % 4 pixels truncated, R 34.6 %, G 41.5 %, B 24.3 % low.
+ *
  * Layouts. Planes come in the order of the name: Y, Cb, Cr, or Y, Cr, Cb, or Y, U, V in a source,
  * with the steps in the same order; R, G, B in a destination, where they share one step. A chroma
  * sample serves all pixels of its group unchanged, except in the Filter function. Packed 4:2:2 (C2)
