@@ -24,7 +24,8 @@
  * formula above, with its 3-decimal weights and clamped to its range. Each colour was measured
  * filling a whole chroma group, in the blocks of a row and again in its last pixels, whose number
  * each group gives, w being the width converted. No value is further off, and no share above 0.1 %
- * is left out, unless stated.
+ * is left out, unless stated. A formula exactly half-way between two integers counts as right
+ * either way.
  *
  *   kaxiRGBToYCbCr420_8u_C3P3R and the BT.601 C3P2R, C4P2R and AC4P2R: all three round up only
  *     from 31/32, never high: Y 45.1 %, Cb 46.1 %, Cr 45.3 % low. The last w % 8 pixels:

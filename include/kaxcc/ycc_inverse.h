@@ -27,7 +27,8 @@
  * its chroma serving a whole chroma group, in the blocks of a row and again in its last pixels,
  * whose number each group gives, w being the width converted. Many triples saturate, and are then
  * exact, so a channel truncated once comes out low for some 24 to 41 % of them rather than half. No
- * value is further off, and no share above 0.1 % is left out, unless stated.
+ * value is further off, and no share above 0.1 % is left out, unless stated. A formula exactly
+ * half-way between two integers counts as right either way.
  *
  *   To nearest, R 2.0 % low and 0.4 % high, G 11.6 % high, B 1.6 % low and 0.3 % high:
  *     kaxiYCbCrToRGB_8u_C3R and _P3C3R, kaxiYCbCrToBGR_8u_P3C3R, kaxiYCbCr422ToRGB_8u_C2C3R,
