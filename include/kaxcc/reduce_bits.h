@@ -10,9 +10,10 @@ extern "C" {
 
 /* ---- Reduction to a number of levels
  *
- * Every sample becomes one of `levels` evenly spaced values that span the destination's type:
- * 2..256 of them for 8 bits, 2..65536 for 16 bits. An integer source spans its type, and a float
- * source 0..1. Floats beyond that, infinities included, saturate; NaN gives the lowest value.
+ * Every sample becomes one of `levels` levels, 2..256 of them for 8 bits and 2..65536 for 16 bits,
+ * which run from the lowest value of the destination's type to the highest; "Levels" below says
+ * which values come out. An integer source spans its type, and a float source 0..1. Floats beyond
+ * that, infinities included, saturate; NaN gives the lowest value.
  * C4 reduces all four channels, AC4 the first three. Where the two types are the same, the source
  * may be the destination, with the same step.
  *
@@ -42,11 +43,31 @@ extern "C" {
  * need not stay black: with any noise in Ordered4x4, with more than 50 in the diffusion methods.
  * kaxDitherMethodNone checks `noise`, but ignores it.
  *
- * Rounding. Levels are computed in single precision and truncated; from 16 to 8 bits, the dithering
- * methods take the level's high byte. So the middle one of 3 levels is 127, white can become 254
- * (8u with 8 levels, dithered), and without dither even 65536 levels lower some 16-bit values by 1.
- * The 16s8u and 32f forms round half up instead (the middle level is 128) in Floyd-Steinberg and,
- * except for C4, in Ordered4x4 with noise.
+ * Levels. With T = 255 or 65535 (in 16s, counted from -32768), level k of n is k T / (n - 1), for
+ * k = 0..n-1, and a result is its level truncated: in 8 bits, the middle one of 3 levels is 127.
+ * From 16 to 8 bits, the dithering methods take the high byte of the 16-bit level k 65535 / (n - 1)
+ * instead. The 16s8u and 32f forms add a half before they truncate, in Floyd-Steinberg and, except
+ * for C4, in Ordered4x4 with noise; in 16s8u, a half of the 16-bit level. There that middle level
+ * is 128.
+ *
+ * The arithmetic is single precision, so a result can also be 1 below the value it truncates where
+ * that is a whole number, and in 16-bit results 1 either way where it lies within 0.01 of one. One
+ * call can give both values of such a level. With 8 levels, Floyd-Steinberg, JarvisJudiceNinke and
+ * Stucki turn a 256 x 4 image in 8u, whose rows are in turn a ramp 0..255 and white, into the nine
+ * values 0 36 72 109 145 182 218 254 255. With 122 levels and no dither, 254 becomes 255 and 255
+ * becomes 254. Even 65536 levels lower 512 of the 65536 16u values by 1 without dither.
+ *
+ * White, whose level is T, stays T in the diffusion methods unless errors leave it below T. In the
+ * others it comes out as T - 1 at these of the 255 level counts of 8-bit results, the first being
+ * 42 levels, or 8 in Ordered4x4 from 8u:
+ *
+ *                  8u    16u8u, 16s8u   32f8u
+ *   None           38    38             38
+ *   Ordered4x4     32    none           38 without noise, none with it
+ *
+ * Ordered4x4 then keeps T where M is 0 and there is no noise, and where noise takes the threshold
+ * below 0. Of the 65535 level counts of 16-bit results, None lowers white at 9860, and Ordered4x4
+ * at 9824 in 16u and 16s, and at 9860 in 32f16u and 32f16s without noise.
  *
  * Work buffer. pBuffer has the size that kaxiReduceBitsGetBufferSize() reports for the same width,
  * noise and method, at any alignment, and serves one call at a time. Where that size is 0, it may
