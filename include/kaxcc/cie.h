@@ -39,8 +39,12 @@ extern "C" {
 
 /* ---- XYZ
  *
- * Whole steps. Integer results are truncated, not rounded. The Z of white, 1.088754, is above full
- * scale and saturates, so white does not survive a round trip. */
+ * Whole steps. Integer results are truncated, not rounded, within one: a sample can lie 1 above or
+ * 1 below the floor of the formula. Over all 2^24 inputs in 8u, in rows of 256 pixels, RGBToXYZ
+ * gives 94,358 of the 50,331,648 samples so (RGB 0, 24, 164 gives Y 29 for 28.9996, and RGB 0, 0,
+ * 221 Z 209 for 210.0002) and XYZToRGB 364,319; over 2^24 random colours in 16u, 99,793 and 84,684,
+ * and as many in 16s. The Z of white, 1.088754, is above full scale and saturates, so white does
+ * not survive a round trip. */
 
 /* In 32f only Z is clamped to 0..1, where NaN gives 0; X and Y are stored as computed. */
 kaxStatus kaxiRGBToXYZ_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
@@ -186,8 +190,11 @@ kaxStatus kaxiLUVToRGB_8u_AC4R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, 
 kaxStatus kaxiLUVToBGR_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,
                               kaxRoiSize roiSize);
 
-/* Whole steps. Truncated in most columns, where a code of 0 for L with extreme chroma gives a
- * colour slightly off black. */
+/* Whole steps. Truncated in most columns. There a code of 0 for L gives black unless v is nearly 0:
+ * the codes 35017 to 35022 of v, from -0.007 to 0.013, can raise one channel. Of all 2^32 pairs of
+ * codes of u and v with that L, 151,491 do, by up to 14 (u 65228, v 35019). The formula does that
+ * on any processor; exact division instead of the reciprocal estimate changes only one of those
+ * pixels. In the last few pixels of a row, a code of 0 for L gives black. */
 kaxStatus kaxiLUVToRGB_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep,
                                kaxRoiSize roiSize);
 kaxStatus kaxiLUVToRGB_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep,
