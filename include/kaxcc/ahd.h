@@ -45,6 +45,13 @@
  * Calls that run at the same time need a buffer each. Only that pTmp is not null is checked;
  * neither tmpStep nor the size of the buffer is.
  *
+ * Mosaics of 10 to 14 bits. The 16-bit function knows no white level. Green stays within the
+ * samples, but red and blue can reach twice the largest sample, and saturate only at 65535. On
+ * 12-bit mosaics (largest sample 4095) of 512 x 384 pixels, the result reaches 4935 for a picture
+ * of saturated discs on a gradient, 7985 once it has lines one pixel wide, and 8190 for random
+ * samples that are each 0 or 4095. Clamp the results to the white level in your own code: the
+ * library has no function for that.
+ *
  * Statuses. kaxStatusNullPointer for a null pSrc, pDst or pTmp; then kaxStatusBadSize for a
  * srcSize below 5 x 5; then kaxStatusBadBayerGrid. */
 #ifndef KAXCC_AHD_H

@@ -8,7 +8,14 @@
  * image gets there. A rectangle that reaches past the right or bottom edge is clipped without a
  * warning, and the destination need hold only what remains. Steps are not checked.
  *
- * The "frame" is the first two and the last two rows and columns of the mosaic. */
+ * The "frame" is the first two and the last two rows and columns of the mosaic.
+ *
+ * Mosaics of 10 to 14 bits. The 16-bit functions know no white level: bilinear results are means
+ * of samples, and never exceed the largest, but VNG's can reach twice the largest sample before
+ * pScale, and saturate only at 65535. On 12-bit mosaics (largest sample 4095) of 512 x 384 pixels,
+ * VNG gives up to 4863 for a picture of saturated discs on a gradient, 6398 once it has lines one
+ * pixel wide, and 8190 for random samples that are each 0 or 4095. Clamp the results to the white
+ * level in your own code: the library has no function for that. */
 #ifndef KAXCC_DEMOSAIC_H
 #define KAXCC_DEMOSAIC_H
 
