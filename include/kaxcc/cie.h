@@ -40,11 +40,11 @@ extern "C" {
 /* ---- XYZ
  *
  * Whole steps. Integer results are truncated, not rounded, within one: a sample can lie 1 above or
- * 1 below the floor of the formula. Over all 2^24 inputs in 8u, in rows of 256 pixels, RGBToXYZ
- * gives 94,358 of the 50,331,648 samples so (RGB 0, 24, 164 gives Y 29 for 28.9996, and RGB 0, 0,
- * 221 Z 209 for 210.0002) and XYZToRGB 364,319; over 2^24 random colours in 16u, 99,793 and 84,684,
- * and as many in 16s. The Z of white, 1.088754, is above full scale and saturates, so white does
- * not survive a round trip. */
+ * 1 below the floor of the formula, and never further. Over all 2^24 inputs in 8u, in rows of 256
+ * pixels, RGBToXYZ gives 94,358 of the 50,331,648 samples 1 off the floor (RGB 0, 24, 164 gives
+ * Y 29 for 28.9996, and RGB 0, 0, 221 Z 209 for 210.0002), and XYZToRGB 364,319; over 2^24 random
+ * colours in 16u, 99,793 and 84,684, and as many in 16s. The Z of white, 1.088754, is above full
+ * scale and saturates, so white does not survive a round trip. */
 
 /* In 32f only Z is clamped to 0..1, where NaN gives 0; X and Y are stored as computed. */
 kaxStatus kaxiRGBToXYZ_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, int dstStep,

@@ -58,8 +58,8 @@ extern "C" {
  * becomes 254. Even 65536 levels lower 512 of the 65536 16u values by 1 without dither.
  *
  * White, whose level is T, stays T in the diffusion methods unless errors leave it below T. In the
- * others it comes out as T - 1 at these of the 255 level counts of 8-bit results, the first being
- * 42 levels, or 8 in Ordered4x4 from 8u:
+ * other methods it comes out as T - 1 at some level counts. Of the 255 counts 2..256 of 8-bit
+ * results, the table gives how many do that; the smallest is 42, or 8 in Ordered4x4 from 8u:
  *
  *                  8u    16u8u, 16s8u   32f8u
  *   None           38    38             38
