@@ -22,16 +22,43 @@ cmake -S "$source/examples" -B found -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/nu
 cmake --build found >/dev/null
 found/chart found.png
 
-echo "find_package, with the README's run path, in a program that is installed and run elsewhere"
-mkdir app
-printf 'cmake_minimum_required(VERSION 3.24)\nproject(app C)\n' >app/CMakeLists.txt
-sed -n '/^```cmake$/,/^```$/{/^```/d;p}' "$source/README.md" >>app/CMakeLists.txt
-grep -q INSTALL_RPATH app/CMakeLists.txt
+# A program of the user's, built with the README's commands and CMakeLists.txt from an install to
+# $HOME/kaxcc, then installed and run elsewhere with no library path. CMake must not warn.
+echo "The README's private prefix, with CMake and with pkg-config"
+mkdir home app
+cp -r prefix home/kaxcc
+sed -n '/^```cmake$/,/^```$/{/^```/d;p}' "$source/README.md" >app/CMakeLists.txt
 cp "$source/tests/frame/version_test.c" app/app.c
-cmake -S app -B app/build -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
-cmake --build app/build >/dev/null
-cmake --install app/build --prefix "$work/installed" >/dev/null
-(cd / && env -u LD_LIBRARY_PATH "$work/installed/bin/app")
+# The indented block of the README whose first line starts with $1, unindented.
+block() {
+  awk -v first="    $1" 'index($0, first) == 1 { on = 1 } on && /^[^ ]/ { exit }
+    on { sub(/^    /, ""); print }' "$source/README.md"
+}
+# The README names lib, where most systems put the libraries.
+block 'cmake -S . -B build -DCMAKE_PREFIX_PATH=' |
+  sed "s|/kaxcc/lib\b|/kaxcc/${libdir#"$work/prefix/"}|g" >app/commands.sh
+grep -q pkg-config app/commands.sh
+(cd app && HOME=$work/home bash -euo pipefail commands.sh) >/dev/null 2>app/warnings
+if [[ -s app/warnings ]]; then cat app/warnings; exit 1; fi
+app/build/app
+app/app
+install_and_run() {
+  cmake --install "$1" --prefix "$work/installed" >/dev/null
+  (cd / && env -u LD_LIBRARY_PATH "$work/installed/bin/app")
+  rm -r "$work/installed"
+}
+install_and_run app/build
+
+echo "The same, with the README's other line for the run path"
+rpath=$(block 'set_target_properties(app PROPERTIES INSTALL_RPATH ')
+link_path='set_target_properties(app PROPERTIES INSTALL_RPATH_USE_LINK_PATH ON)'
+grep -qxF "$link_path" app/CMakeLists.txt
+sed -i "s|^$link_path\$|$rpath|" app/CMakeLists.txt
+grep -qxF "$rpath" app/CMakeLists.txt
+cmake -S app -B app/other -DCMAKE_PREFIX_PATH="$work/home/kaxcc" >/dev/null 2>app/warnings
+if [[ -s app/warnings ]]; then cat app/warnings; exit 1; fi
+cmake --build app/other >/dev/null
+install_and_run app/other
 
 echo "pkg-config"
 PKG_CONFIG_PATH=$(dirname "$(find "$work/prefix" -name kaxcc.pc)")
