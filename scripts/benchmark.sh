@@ -30,10 +30,23 @@ Made by \`scripts/benchmark.sh\` on $(sed -n 's/^model name\s*: //p;T;q' /proc/c
 
 1920 x 1080, one thread, picture-like data, best of several runs. A **copy** is the time of one
 \`memcpy\` of (bytes read + bytes written) / 2, so a function that only moves its bytes scores 1. That
-time depends on where the pages fall in the cache, and varies by about a tenth between runs.
+time depends on where the pages fall in the cache, and varies by about a tenth between runs. The
+figures, copies as well as pixels per second, belong to that processor: another one speeds the
+functions and \`memcpy\` unequally.
 
-\`build/release/kaxcc_bench --size=3840x2160 --benchmark_filter=REGEX\` times other sizes and single
-functions.
+The benchmark is a target of the \`release\` preset, which also builds the tests and so wants
+GoogleTest as well as Google Benchmark. On Debian, in the source tree:
+
+    scripts/install_packages.sh g++ cmake ninja-build libgtest-dev libbenchmark-dev
+    cmake --preset release
+    cmake --build --preset release --target kaxcc_bench
+    build/release/kaxcc_bench --benchmark_filter=/kaxiRGBToHSV_8u_C3R/ --size=3840x2160
+
+The last line times one function at another size. A benchmark is named
+\`family/function/manual_time\`, or \`family/function/variant/manual_time\` for a function timed with
+several parameters, and the filter is a regular expression over those names.
+\`scripts/benchmark.sh REGEX\` builds the benchmark with both compilers and prints the tables of the
+benchmarks that match; with no argument it times them all and rewrites this page.
 EOF
   # The last two fields of a row are its counters, copies and pixels/s.
   paste -d, <(grep manual_time build/release/benchmark.csv | awk -F, '{print $1 "," $(NF-1) "," $NF}') \
