@@ -30,9 +30,9 @@ Made by \`scripts/benchmark.sh\` on $(sed -n 's/^model name\s*: //p;T;q' /proc/c
 
 1920 x 1080, one thread, picture-like data, best of several runs. A **copy** is the time of one
 \`memcpy\` of (bytes read + bytes written) / 2, so a function that only moves its bytes scores 1. That
-time depends on where the pages fall in the cache, and varies by about a tenth between runs. The
-figures, copies as well as pixels per second, belong to that processor: another one speeds the
-functions and \`memcpy\` unequally.
+time depends on where the pages fall in the cache, and varies between runs: by a tenth on some
+processors, by more than half on others. The figures, copies as well as pixels per second, belong
+to that processor: another one speeds the functions and \`memcpy\` unequally.
 
 The benchmark is a target of the \`release\` preset, which also builds the tests and so wants
 GoogleTest as well as Google Benchmark. On Debian, in the source tree:
