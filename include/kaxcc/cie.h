@@ -192,9 +192,10 @@ kaxStatus kaxiLUVToBGR_8u_C3R(const uint8_t* pSrc, int srcStep, uint8_t* pDst, i
 
 /* Whole steps. Truncated in most columns. There a code of 0 for L gives black unless v is nearly 0:
  * the codes 35017 to 35022 of v, from -0.007 to 0.013, can raise one channel. Of all 2^32 pairs of
- * codes of u and v with that L, 151,491 do, by up to 14 (u 65228, v 35019). The formula does that
- * on any processor; exact division instead of the reciprocal estimate changes only one of those
- * pixels. In the last few pixels of a row, a code of 0 for L gives black. */
+ * codes of u and v with that L, 151,491 do, by up to 14 (u 65228, v 35019). In 16s every code is
+ * 32768 lower, and black is -32768. The formula does that on any processor; exact division instead
+ * of the reciprocal estimate changes only one of those pixels. In the last few pixels of a row, a
+ * code of 0 for L gives black. */
 kaxStatus kaxiLUVToRGB_16u_C3R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep,
                                kaxRoiSize roiSize);
 kaxStatus kaxiLUVToRGB_16u_AC4R(const uint16_t* pSrc, int srcStep, uint16_t* pDst, int dstStep,
