@@ -38,8 +38,14 @@ block() {
 block 'cmake -S . -B build -DCMAKE_PREFIX_PATH=' |
   sed "s|/kaxcc/lib\b|/kaxcc/${libdir#"$work/prefix/"}|g" >app/commands.sh
 grep -q pkg-config app/commands.sh
-(cd app && HOME=$work/home bash -euo pipefail commands.sh) >/dev/null 2>app/warnings
-if [[ -s app/warnings ]]; then cat app/warnings; exit 1; fi
+# Runs a command with its output dropped; a failure, or anything it prints on stderr, fails the test.
+quietly() {
+  if ! "$@" >/dev/null 2>"$work/warnings" || [[ -s $work/warnings ]]; then
+    cat "$work/warnings"
+    return 1
+  fi
+}
+(cd app && HOME=$work/home quietly bash -euo pipefail commands.sh)
 app/build/app
 app/app
 install_and_run() {
@@ -55,9 +61,8 @@ link_path='set_target_properties(app PROPERTIES INSTALL_RPATH_USE_LINK_PATH ON)'
 grep -qxF "$link_path" app/CMakeLists.txt
 sed -i "s|^$link_path\$|$rpath|" app/CMakeLists.txt
 grep -qxF "$rpath" app/CMakeLists.txt
-cmake -S app -B app/other -DCMAKE_PREFIX_PATH="$work/home/kaxcc" >/dev/null 2>app/warnings
-if [[ -s app/warnings ]]; then cat app/warnings; exit 1; fi
-cmake --build app/other >/dev/null
+quietly cmake -S app -B app/other -DCMAKE_PREFIX_PATH="$work/home/kaxcc"
+quietly cmake --build app/other
 install_and_run app/other
 
 echo "pkg-config"
